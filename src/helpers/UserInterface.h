@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace kovrin {
+
+// Message-box flags: the buttons, icon and default button of a message, as the program uses them.
+namespace MsgFlags {
+inline constexpr int Ok = 0;                    // OK, no icon
+inline constexpr int Error = 16;                // OK, error (stop) icon
+inline constexpr int OkCancelQuestion = 33;     // OK and Cancel, question icon, OK default
+inline constexpr int Warning = 48;              // OK, warning icon
+inline constexpr int Information = 64;          // OK, information icon
+inline constexpr int OkCancelQuestionCancelDefault = 289;
+inline constexpr int YesNoWarningNoDefault = 308;
+} // namespace MsgFlags
+
+// The button a message box was closed with.
+namespace MsgResult {
+inline constexpr int Ok = 1;
+inline constexpr int Cancel = 2;
+inline constexpr int Yes = 6;
+inline constexpr int No = 7;
+} // namespace MsgResult
+
+enum class PasswordCase { Normal, Upper, Lower };
+
+// The one seam through which the program talks to the user. The program installs the Qt
+// implementation; tests install a scripted one that records what was shown and answers as told,
+// so every command runs without a display and without a blocking modal window.
+class UserInterface
+{
+public:
+    virtual ~UserInterface() = default;
+
+    // Shows a modal message box; returns the MsgResult of the button pressed. The text has its
+    // line breaks already in place.
+    virtual int messageBox(const QString &text, const QString &caption, int flags) = 0;
+
+    // The small busy window shown, without being modal, during a long operation.
+    virtual void showBusyMessage(const QString &caption, const QString &text) = 0;
+    virtual void hideBusyMessage() = 0;
+
+    // The hourglass cursor during a long operation (nests like a stack).
+    virtual void setBusyCursor(bool busy) = 0;
+
+    // The system's folder picker; nothing when cancelled.
+    virtual std::optional<QString> browseForFolder(const QString &prompt, const QString &startFolder) = 0;
+
+    // The password prompt window; nothing when cancelled, otherwise the text typed.
+    virtual std::optional<QString> askPassword(const QString &caption, const QString &prompt,
+                                               PasswordCase letterCase) = 0;
+};
+
+// The installed implementation. Until one is installed, a silent one answers every question
+// with its default button and cancels every prompt.
+UserInterface &userInterface();
+
+// Installs `ui` (not owned; it must outlive its use) and returns the one it replaces.
+UserInterface *setUserInterface(UserInterface *ui);
+
+// Installs an implementation for the lifetime of a scope.
+class ScopedUserInterface
+{
+public:
+    explicit ScopedUserInterface(UserInterface &ui) : m_previous(setUserInterface(&ui)) {}
+    ~ScopedUserInterface() { setUserInterface(m_previous); }
+    ScopedUserInterface(const ScopedUserInterface &) = delete;
+    ScopedUserInterface &operator=(const ScopedUserInterface &) = delete;
+
+private:
+    UserInterface *m_previous;
+};
+
+// Hourglass cursor for the length of a scope, restored however the scope is left.
+class BusyCursor
+{
+public:
+    BusyCursor() { userInterface().setBusyCursor(true); }
+    ~BusyCursor() { userInterface().setBusyCursor(false); }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+};
+
+// The default button of a message box with these flags.
+int defaultButtonFor(int flags);
+
+} // namespace kovrin
