@@ -1,0 +1,46 @@
+#include "storage/Settings.h"
+
+namespace kovrin {
+
+namespace {
+const QString kRecentFilesGroup = QStringLiteral("RecentFiles");
+const QString kBackupPathKey = QStringLiteral("Backup/Path");
+} // namespace
+
+Settings::Settings()
+    : m_settings(QStringLiteral("Kovrin"), QStringLiteral("2022"))
+{
+}
+
+bool Settings::hasRecentFiles() const
+{
+    return m_settings.childGroups().contains(kRecentFilesGroup);
+}
+
+QStringList Settings::recentFiles(int count) const
+{
+    QStringList files;
+    for (int i = 0; i < count; ++i)
+        files << m_settings.value(kRecentFilesGroup + u'/' + QString::number(i)).toString();
+    return files;
+}
+
+void Settings::setRecentFiles(const QStringList &files)
+{
+    for (int i = 0; i < files.size(); ++i)
+        m_settings.setValue(kRecentFilesGroup + u'/' + QString::number(i), files.at(i));
+    m_settings.sync();
+}
+
+QString Settings::backupPath() const
+{
+    return m_settings.value(kBackupPathKey).toString();
+}
+
+void Settings::setBackupPath(const QString &folder)
+{
+    m_settings.setValue(kBackupPathKey, folder);
+    m_settings.sync();
+}
+
+} // namespace kovrin
