@@ -1,6 +1,20 @@
 target_sources(kovrin_core PRIVATE
   helpers/AppException.h
   helpers/AppInfo.h
+  helpers/CharSet.h
+  helpers/DateHelpers.cpp
+  helpers/DateHelpers.h
+  helpers/FileHelpers.cpp
+  helpers/FileHelpers.h
+  helpers/IdentifierChecks.cpp
+  helpers/IdentifierChecks.h
+  helpers/Interaction.cpp
+  helpers/Interaction.h
+  helpers/NumberHelpers.cpp
+  helpers/NumberHelpers.h
+  helpers/RunCommand.h
+  helpers/TextHelpers.cpp
+  helpers/TextHelpers.h
   helpers/UserInterface.cpp
   helpers/UserInterface.h
 )

@@ -1,1 +1,39 @@
-# sources of shell
+# the shell's rules without a window: password stored form, prior-year transfer
+target_sources(kovrin_core PRIVATE
+  shell/PasswordCipher.cpp
+  shell/PasswordCipher.h
+  shell/PasswordDialog.cpp
+  shell/PasswordDialog.h
+  shell/PriorYearRecords.cpp
+  shell/PriorYearRecords.h
+  shell/PriorYearTransfer.cpp
+  shell/PriorYearTransfer.h
+  shell/Startup.cpp
+  shell/Startup.h
+)
+
+# the Qt side of the user-interaction seam
+if(KOVRIN_BUILD_UI)
+  target_sources(kovrin_ui PRIVATE
+    shell/MsgWin.cpp
+    shell/MsgWin.h
+    shell/PWDlg.cpp
+    shell/PWDlg.h
+    shell/QtUserInterface.cpp
+    shell/QtUserInterface.h
+  )
+endif()
+
+# the main window and start-up
+if(KOVRIN_BUILD_UI)
+  target_sources(kovrin_ui PRIVATE
+    shell/Main.cpp
+    shell/Main.h
+    shell/ToolIcons.cpp
+    shell/ToolIcons.h
+    shell/VisualStyle.cpp
+    shell/VisualStyle.h
+    shell/Welcome.cpp
+    shell/Welcome.h
+  )
+endif()

@@ -28,12 +28,13 @@ void SortPayeeIndex(TPayeeIndex &index)
     QCollator collator{QLocale()};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
 
-    // One sort key per entry keeps 10,000 names fast; sorting positions keeps the entries
+    // Names are case-folded first as well: the collator of the "C" locale compares code points
+    // and would otherwise put "Baker" and "baker" apart. One sort key per entry keeps 10,000 names fast; sorting positions keeps the entries
     // themselves untouched until the order is known.
     std::vector<QCollatorSortKey> keys;
     keys.reserve(index.size());
     for (const PayeeIndexEntry &entry : index)
-        keys.push_back(collator.sortKey(entry.DisplayName));
+        keys.push_back(collator.sortKey(entry.DisplayName.toCaseFolded()));
 
     std::vector<std::size_t> order(index.size());
     std::iota(order.begin(), order.end(), 0);

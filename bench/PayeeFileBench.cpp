@@ -1,0 +1,164 @@
+// The record engine and the data module on a payer file of 10,000 payees.
+// Goals on the development machine: index build under 30 ms, totals under 15 ms, deleting record 1
+// of 10,000 under 100 ms, and the whole process under 50 MB at its peak (reported as a counter).
+#include "storage/DataModule.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+using namespace kovrin;
+
+namespace {
+
+constexpr int kPayees = 10000;
+
+const char *const kLastNames[] = {"Smith", "Johnson", "Williams", "Brown", "Jones", "Garcia", "Miller",
+                                  "Davis", "Rodriguez", "Martinez", "Hernandez", "Lopez", "Gonzalez"};
+
+TPayeeRecord generatedPayee(int i)
+{
+    TPayeeRecord payee;
+    const bool individual = i % 3 != 0;
+    payee.setFlag(PayeeField::Individual, individual);
+    const QString last = QString::fromLatin1(kLastNames[i % std::size(kLastNames)]) + QString::number(i * 7919 % 10007);
+    const QString first = QStringLiteral("Pat%1").arg(i % 97);
+    payee.setText(PayeeField::LastName, last);
+    payee.setText(PayeeField::FirstName, first);
+    payee.setText(PayeeField::PayeeName, individual ? first + u' ' + last : QStringLiteral("Company %1 LLC").arg(i));
+    payee.setText(PayeeField::SSN_IDNum, QStringLiteral("078-05-1120"));
+    payee.setAmount(PayeeField::F1099NEC1, (i % 50) * 101.25);
+    payee.setAmount(PayeeField::F1099NEC4, (i % 7) * 10.0);
+    return payee;
+}
+
+// One generated pair per process, written once.
+const QString &payeeFile()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString file = dir.filePath(QStringLiteral("Bench.PE22"));
+        QFile out(file);
+        out.open(QIODevice::WriteOnly);
+        for (int i = 0; i < kPayees; ++i)
+            out.write(reinterpret_cast<const char *>(generatedPayee(i).bytes().data()), TPayeeRecord::RecordSize);
+        QFile payer(dir.filePath(QStringLiteral("Bench.PR22")));
+        payer.open(QIODevice::WriteOnly);
+        payer.write(QByteArray(TPayerRecord::RecordSize, '\0'));
+        return file;
+    }();
+    return path;
+}
+
+// Answers OK to the delete confirmation.
+class ConfirmingUser final : public UserInterface
+{
+public:
+    int messageBox(const QString &, const QString &, int) override { return MsgResult::Ok; }
+    void showBusyMessage(const QString &, const QString &) override {}
+    void hideBusyMessage() override {}
+    void setBusyCursor(bool) override {}
+    std::optional<QString> browseForFolder(const QString &, const QString &) override { return std::nullopt; }
+    std::optional<QString> askPassword(const QString &, const QString &, PasswordCase) override { return std::nullopt; }
+};
+
+void reportPeakMemory(benchmark::State &state)
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_OpenPair(benchmark::State &state)
+{
+    for (auto _ : state) {
+        TFrmDataModule data;
+        data.OpenPayerFile(payeeFile());
+        benchmark::DoNotOptimize(data.WorkPayee);
+    } // the data module goes without posting: the file stays as generated
+    reportPeakMemory(state);
+}
+
+void BM_BuildPayeeIndex(benchmark::State &state)
+{
+    TFrmDataModule data;
+    data.OpenPayerFile(payeeFile());
+    for (auto _ : state) {
+        data.PayeeIndexDirty = true;
+        data.BuildPayeeIndex();
+        benchmark::DoNotOptimize(data.PayeeIndex.data());
+    }
+    reportPeakMemory(state);
+}
+
+void BM_ComputeFormTotals(benchmark::State &state)
+{
+    TFrmDataModule data;
+    data.OpenPayerFile(payeeFile());
+    data.CurrentFormType = FormType::Form1099NEC;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(data.ComputeFormTotals());
+    reportPeakMemory(state);
+}
+
+void BM_MoveThroughAllRecords(benchmark::State &state)
+{
+    TFrmDataModule data;
+    data.OpenPayerFile(payeeFile());
+    for (auto _ : state) {
+        data.RSPayee.FirstRec();
+        for (int i = 1; i < kPayees; ++i)
+            data.RSPayee.NextRec();
+        benchmark::DoNotOptimize(data.WorkPayee);
+    }
+    reportPeakMemory(state);
+}
+
+// Deletes record 1 of a fresh copy of the 10,000-payee file each time.
+void BM_DeleteFirstRecord(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("Copy.PE22"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(copy);
+        QFile::remove(dir.filePath(QStringLiteral("Copy.PR22")));
+        QFile::copy(payeeFile(), copy);
+        QFile::copy(QString(payeeFile()).replace(QStringLiteral(".PE22"), QStringLiteral(".PR22")),
+                    dir.filePath(QStringLiteral("Copy.PR22")));
+        TFrmDataModule data;
+        data.OpenPayerFile(copy);
+        state.ResumeTiming();
+        data.RSPayee.FirstRec();
+        data.RSPayee.DeleteRec();
+        state.PauseTiming();
+        if (data.RSPayee.RecordCount() != kPayees - 1)
+            state.SkipWithError("delete did not happen");
+        data.ClosePayerFile();
+        state.ResumeTiming();
+    }
+    reportPeakMemory(state);
+}
+
+BENCHMARK(BM_OpenPair)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildPayeeIndex)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComputeFormTotals)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveThroughAllRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteFirstRecord)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    ConfirmingUser user;
+    ScopedUserInterface installed(user);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

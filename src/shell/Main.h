@@ -1,0 +1,72 @@
+#pragma once
+
+#include "shell/Startup.h"
+
+#include <QHash>
+#include <QMainWindow>
+
+class QLabel;
+class QMenu;
+class QToolButton;
+class QVBoxLayout;
+class QWidget;
+
+namespace kovrin {
+
+class Settings;
+class TFrmDataModule;
+
+// The one main window: menu bar, tool bar and, while no payer file is open, the notice panel.
+// Every command starts here and is routed to the window or routine that carries it out.
+class TFrmMain final : public QMainWindow
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TFrmMain)
+
+public:
+    // The window works on `data` and `settings` (not owned; both outlive it).
+    TFrmMain(TFrmDataModule &data, Settings &settings, AppFolders folders, QWidget *parent = nullptr);
+    ~TFrmMain() override;
+
+    // The start-up work of the first show: folders, splash (when `showSplash`), leftovers of a web
+    // update, caption, recent files, and the payee file named by `arguments` (relative names are
+    // taken from `workingFolder`).
+    void FormShow(const QStringList &arguments, const QString &workingFolder, bool showSplash);
+
+    // Enables every command that needs an open payer file, or disables them and shows the notice.
+    void EnableMenuItems(bool enableIt);
+    // "Kovrin Version 2022.03 - <payer>" while a file is open, else "Kovrin Version 2022.03".
+    void UpdateFormCaption();
+    // Captions and visibility of the ten recent-file items.
+    void RefreshRecentFiles();
+
+    // A menu item or tool-bar button by its name ("MnuOpen", "BtnPayer", "MnuMRU3").
+    QAction *command(const QString &name) const { return m_commands.value(name); }
+    QWidget *messagePanel() const { return m_messagePanel; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildMenus();
+    void buildToolBar(QWidget *parent, QVBoxLayout *layout);
+    QWidget *buildMessagePanel(QWidget *parent);
+    QAction *addCommand(QMenu *menu, const struct CommandDef &def);
+    void connectCommand(QAction *action, void (TFrmMain::*handler)());
+    void openFile(const QString &payeeFile);
+    void afterFileChange();
+
+    void MnuCloceClick();
+    void MnuExitClick();
+    void OpenMRUFileClick(int index);
+
+    TFrmDataModule &m_data;
+    Settings &m_settings;
+    AppFolders m_folders;
+    QHash<QString, QAction *> m_commands;
+    QList<QAction *> m_fileCommands; // enabled exactly while a payer file is open
+    QAction *m_recentLine = nullptr;
+    QWidget *m_messagePanel = nullptr;
+};
+
+} // namespace kovrin

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "helpers/UserInterface.h"
+
+#include <memory>
+
+namespace kovrin {
+
+class TFrmMsgWin;
+
+// The user-interaction seam on Qt Widgets: message boxes, the busy window, the hourglass
+// cursor, the folder picker and the password prompt. The program installs one for its run
+// (after the QApplication exists) with ScopedUserInterface.
+class QtUserInterface final : public UserInterface
+{
+public:
+    QtUserInterface();
+    ~QtUserInterface() override;
+    QtUserInterface(const QtUserInterface &) = delete;
+    QtUserInterface &operator=(const QtUserInterface &) = delete;
+
+    int messageBox(const QString &text, const QString &caption, int flags) override;
+    void showBusyMessage(const QString &caption, const QString &text) override;
+    void hideBusyMessage() override;
+    void setBusyCursor(bool busy) override;
+    std::optional<QString> browseForFolder(const QString &prompt, const QString &startFolder) override;
+    std::optional<QString> askPassword(const QString &caption, const QString &prompt,
+                                       PasswordCase letterCase) override;
+
+private:
+    // The one busy window, while it is shown.
+    std::unique_ptr<TFrmMsgWin> m_busyWindow;
+    // Hourglass cursors this object has put up and not yet taken down.
+    int m_busyCursorDepth = 0;
+};
+
+} // namespace kovrin

@@ -1,0 +1,88 @@
+#include "helpers/Interaction.h"
+
+#include "helpers/AppInfo.h"
+#include "helpers/UserInterface.h"
+#include "support/ScriptedUserInterface.h"
+
+#include <gtest/gtest.h>
+
+namespace kovrin {
+namespace {
+
+using test::ScriptedUserInterface;
+
+TEST(Interaction, TildeStartsANewLine)
+{
+    ScriptedUserInterface user;
+    ScopedUserInterface installed(user);
+
+    ShowMessageBox(QStringLiteral("The file could not be opened.~Check the folder."), kAppTitle, MsgFlags::Error);
+    ASSERT_EQ(user.messages().size(), 1);
+    const auto &shown = user.messages().first();
+    EXPECT_EQ(shown.text, QStringLiteral("The file could not be opened.\nCheck the folder."));
+    EXPECT_EQ(shown.text.split(u'\n').size(), 2);
+    EXPECT_EQ(shown.caption, QStringLiteral("Kovrin 2022"));
+    EXPECT_EQ(shown.flags, 16);
+}
+
+TEST(Interaction, CaptionAndAnswer)
+{
+    ScriptedUserInterface user;
+    ScopedUserInterface installed(user);
+
+    user.answerNextMessage(MsgResult::Yes);
+    EXPECT_EQ(ShowMessageBox(QStringLiteral("Delete this payee?"), QStringLiteral("Confirm"),
+                             MsgFlags::YesNoWarningNoDefault),
+              MsgResult::Yes);
+    // Unanswered, the default button is pressed: No for 308, Cancel for 289.
+    EXPECT_EQ(ShowMessageBox(QStringLiteral("Again?"), QString(), MsgFlags::YesNoWarningNoDefault), MsgResult::No);
+    EXPECT_EQ(ShowMessageBox(QStringLiteral("Go on?"), QStringLiteral("  "), MsgFlags::OkCancelQuestionCancelDefault),
+              MsgResult::Cancel);
+
+    ASSERT_EQ(user.messages().size(), 3);
+    EXPECT_EQ(user.messages()[0].caption, QStringLiteral("Confirm"));
+    EXPECT_EQ(user.messages()[1].caption, kAppTitle); // a blank caption is the application title
+    EXPECT_EQ(user.messages()[2].caption, kAppTitle);
+}
+
+TEST(Interaction, ErrorDisplayShowsTheMessageAsItIs)
+{
+    ScriptedUserInterface user;
+    ScopedUserInterface installed(user);
+
+    ShowError(QStringLiteral("Saving ~/payers failed"));
+    ASSERT_EQ(user.messages().size(), 1);
+    EXPECT_EQ(user.messages().first().text, QStringLiteral("Saving ~/payers failed"));
+    EXPECT_EQ(user.messages().first().caption, kAppTitle);
+    EXPECT_EQ(user.messages().first().flags, MsgFlags::Error);
+}
+
+TEST(Interaction, BusyMessage)
+{
+    ScriptedUserInterface user;
+    ScopedUserInterface installed(user);
+
+    ShowBusyMessage(kAppTitle, QStringLiteral("Copying files to /backup/"));
+    EXPECT_TRUE(user.busyMessageShown());
+    HideBusyMessage();
+    EXPECT_FALSE(user.busyMessageShown());
+    EXPECT_EQ(user.busyMessages(), QList<QString>{QStringLiteral("Copying files to /backup/")});
+}
+
+TEST(Interaction, BrowseForFolderSetsTheFolderOnlyWhenConfirmed)
+{
+    ScriptedUserInterface user;
+    ScopedUserInterface installed(user);
+
+    QString folder = QStringLiteral("/home/me");
+    user.answerNextFolder(std::nullopt);
+    EXPECT_FALSE(BrowseForFolder(QStringLiteral("Select the backup to folder"), folder));
+    EXPECT_EQ(folder, QStringLiteral("/home/me"));
+
+    user.answerNextFolder(QStringLiteral("/media/usb"));
+    EXPECT_TRUE(BrowseForFolder(QStringLiteral("Select the backup to folder"), folder));
+    EXPECT_EQ(folder, QStringLiteral("/media/usb"));
+}
+
+} // namespace
+} // namespace kovrin
