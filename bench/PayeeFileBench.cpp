@@ -78,6 +78,8 @@ void BM_OpenPair(benchmark::State &state)
     for (auto _ : state) {
         TFrmDataModule data;
         data.OpenPayerFile(payeeFile());
+        if (!data.PayerFileOpen)
+            state.SkipWithError("the payer file did not open");
         benchmark::DoNotOptimize(data.WorkPayee);
     } // the data module goes without posting: the file stays as generated
     reportPeakMemory(state);

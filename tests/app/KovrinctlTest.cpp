@@ -1,0 +1,116 @@
+// kovrinctl run as a separate program on files the data module wrote.
+#include "shell/PasswordCipher.h"
+#include "storage/DataModule.h"
+#include "support/RecordFiles.h"
+#include "support/ScriptedUserInterface.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace kovrin;
+using namespace kovrin::test;
+
+namespace {
+
+struct CtlRun
+{
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+CtlRun kovrinctl(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(KOVRINCTL), arguments);
+    EXPECT_TRUE(process.waitForFinished(30000));
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+class KovrinctlTest : public ::testing::Test
+{
+protected:
+    // A protected pair written through the data module: a payer and three payees.
+    void SetUp() override
+    {
+        TFrmDataModule data;
+        data.OpenPayerFile(m_file);
+        data.WorkPayer.setText(PayerField::PayerName, QStringLiteral("Acme Stores"));
+        data.WorkPayer.setText(PayerField::Password, EncodePassword(QStringLiteral("Secret7")));
+        data.PostPayer();
+        const auto fill = [&data](TPayeeRecord payee, double box1, double box4) {
+            payee.setAmount(PayeeField::F1099NEC1, box1);
+            payee.setAmount(PayeeField::F1099NEC4, box4);
+            data.WorkPayee = payee;
+            data.PostPayee();
+        };
+        fill(Business(QStringLiteral("Baker \"Bread\" Co")), 100.25, 10);
+        data.RSPayee.NewRec();
+        fill(Individual(QStringLiteral("Adams"), QStringLiteral("John")), 0, 5);
+        data.RSPayee.NewRec();
+        fill(Individual(QStringLiteral("Carter"), QStringLiteral("Ann")), 50, 0);
+        data.ClosePayerFile();
+    }
+
+    QTemporaryDir m_dir;
+    ScriptedUserInterface m_user;
+    ScopedUserInterface m_installed{m_user};
+    QString m_file = m_dir.filePath(QStringLiteral("Acme.PE22"));
+};
+
+TEST_F(KovrinctlTest, DumpShowsWhatWasWrittenWithoutThePassword)
+{
+    const CtlRun run = kovrinctl({QStringLiteral("dump"), m_file});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject root = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    const QJsonObject payer = root[u"payer"].toObject();
+    EXPECT_EQ(payer[u"PayerName"].toString(), QStringLiteral("Acme Stores"));
+    EXPECT_EQ(payer[u"Password"].toString(), QStringLiteral("********"));
+    EXPECT_FALSE(run.out.contains(EncodePassword(QStringLiteral("Secret7"))));
+    EXPECT_EQ(payer[u"ShowPayerOnOpen"], QJsonValue(false));
+
+    const QJsonArray payees = root[u"payees"].toArray();
+    ASSERT_EQ(payees.size(), 3);
+    const QJsonObject first = payees[0].toObject();
+    EXPECT_EQ(first[u"PayeeName"].toString(), QStringLiteral("Baker \"Bread\" Co"));
+    EXPECT_EQ(first[u"F1099NEC1"], QJsonValue(100.25));
+    EXPECT_EQ(first[u"Individual"], QJsonValue(false));
+    EXPECT_EQ(first[u"RecNum"], QJsonValue(0));
+    EXPECT_FALSE(first.contains(u"Reserved423"));
+    EXPECT_EQ(payees[1].toObject()[u"Individual"], QJsonValue(true));
+    EXPECT_EQ(payees[2].toObject()[u"LastName"].toString(), QStringLiteral("Carter"));
+}
+
+TEST_F(KovrinctlTest, ListAndTotals)
+{
+    const CtlRun list = kovrinctl({QStringLiteral("list"), m_file});
+    EXPECT_EQ(list.out, QStringLiteral("2\tAdams\tJohn\n1\tBaker \"Bread\" Co\n3\tCarter\tAnn\n"));
+
+    const CtlRun totals = kovrinctl({QStringLiteral("totals"), m_file, QStringLiteral("--form"), QStringLiteral("1099-NEC")});
+    EXPECT_EQ(totals.out, QStringLiteral("FormCount 2\nFormTotalAmount 150.25\nFormTotalWithheld 15.00\n"));
+}
+
+TEST_F(KovrinctlTest, MissingDamagedOrMisusedGivesOneLineAndAnErrorCode)
+{
+    const CtlRun missing = kovrinctl({QStringLiteral("dump"), m_dir.filePath(QStringLiteral("None.PE22"))});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.err.count(u'\n'), 1) << missing.err.toStdString();
+    EXPECT_TRUE(missing.out.isEmpty());
+
+    WriteWholeFile(m_file, ReadWholeFile(m_file).left(2000));
+    const CtlRun damaged = kovrinctl({QStringLiteral("list"), m_file});
+    EXPECT_EQ(damaged.exitCode, 1);
+    EXPECT_TRUE(damaged.err.startsWith(QStringLiteral("kovrinctl: "))) << damaged.err.toStdString();
+    EXPECT_TRUE(damaged.err.contains(QStringLiteral("damaged")));
+    EXPECT_EQ(damaged.err.count(u'\n'), 1);
+
+    EXPECT_EQ(kovrinctl({QStringLiteral("totals"), m_file, QStringLiteral("--form"), QStringLiteral("W-2")}).exitCode, 2);
+}
+
+} // namespace

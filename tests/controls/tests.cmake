@@ -1,0 +1,3 @@
+include(controls/amount.cmake)
+include(controls/text.cmake)
+include(controls/date.cmake)
