@@ -55,15 +55,10 @@ const QString &payeeFile()
 }
 
 // Answers OK to the delete confirmation.
-class ConfirmingUser final : public UserInterface
+class ConfirmingUser final : public SilentUserInterface
 {
 public:
     int messageBox(const QString &, const QString &, int) override { return MsgResult::Ok; }
-    void showBusyMessage(const QString &, const QString &) override {}
-    void hideBusyMessage() override {}
-    void setBusyCursor(bool) override {}
-    std::optional<QString> browseForFolder(const QString &, const QString &) override { return std::nullopt; }
-    std::optional<QString> askPassword(const QString &, const QString &, PasswordCase) override { return std::nullopt; }
 };
 
 void reportPeakMemory(benchmark::State &state)

@@ -2,21 +2,36 @@
 
 namespace kovrin {
 
-namespace {
-
-class SilentUserInterface final : public UserInterface
+int SilentUserInterface::messageBox(const QString &, const QString &, int flags)
 {
-public:
-    int messageBox(const QString &, const QString &, int flags) override { return defaultButtonFor(flags); }
-    void showBusyMessage(const QString &, const QString &) override {}
-    void hideBusyMessage() override {}
-    void setBusyCursor(bool) override {}
-    std::optional<QString> browseForFolder(const QString &, const QString &) override { return std::nullopt; }
-    std::optional<QString> askPassword(const QString &, const QString &, PasswordCase) override
-    {
-        return std::nullopt;
-    }
-};
+    return defaultButtonFor(flags);
+}
+void SilentUserInterface::showBusyMessage(const QString &, const QString &) {}
+void SilentUserInterface::hideBusyMessage() {}
+void SilentUserInterface::setBusyCursor(bool) {}
+std::optional<QString> SilentUserInterface::browseForFolder(const QString &, const QString &)
+{
+    return std::nullopt;
+}
+std::optional<QString> SilentUserInterface::askPassword(const QString &, const QString &, PasswordCase)
+{
+    return std::nullopt;
+}
+std::optional<QString> SilentUserInterface::askOpenFile(const FileDialogRequest &)
+{
+    return std::nullopt;
+}
+std::optional<QString> SilentUserInterface::askSaveFile(const FileDialogRequest &)
+{
+    return std::nullopt;
+}
+bool SilentUserInterface::openExternal(const QString &)
+{
+    return false;
+}
+void SilentUserInterface::showHelp(int) {}
+
+namespace {
 
 SilentUserInterface g_silent;
 UserInterface *g_installed = nullptr;

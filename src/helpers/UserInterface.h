@@ -28,6 +28,14 @@ inline constexpr int No = 7;
 
 enum class PasswordCase { Normal, Upper, Lower };
 
+// What a file open or save dialog starts with.
+struct FileDialogRequest
+{
+    QString folder;        // initial folder
+    QString filter;        // one file type, for example "*.PE22"
+    QString defaultSuffix; // added to a typed name without one, for example "PE22"
+};
+
 // The one seam through which the program talks to the user. The program installs the Qt
 // implementation; tests install a scripted one that records what was shown and answers as told,
 // so every command runs without a display and without a blocking modal window.
@@ -53,6 +61,37 @@ public:
     // The password prompt window; nothing when cancelled, otherwise the text typed.
     virtual std::optional<QString> askPassword(const QString &caption, const QString &prompt,
                                                PasswordCase letterCase) = 0;
+
+    // The system's file dialogs; nothing when cancelled, otherwise the full path chosen. The open
+    // dialog only offers files that exist.
+    virtual std::optional<QString> askOpenFile(const FileDialogRequest &request) = 0;
+    virtual std::optional<QString> askSaveFile(const FileDialogRequest &request) = 0;
+
+    // Opens a document, a program or a web address with the system's handler; false when none
+    // could be started.
+    virtual bool openExternal(const QString &pathOrUrl) = 0;
+
+    // Shows the program's help at a topic number.
+    virtual void showHelp(int topic) = 0;
+};
+
+// A user who is not there: every question is answered with its default button, every prompt
+// and dialog is cancelled, nothing is shown. Installed until the program installs its own; tools
+// derive from it to answer one kind of question differently.
+class SilentUserInterface : public UserInterface
+{
+public:
+    int messageBox(const QString &text, const QString &caption, int flags) override;
+    void showBusyMessage(const QString &caption, const QString &text) override;
+    void hideBusyMessage() override;
+    void setBusyCursor(bool busy) override;
+    std::optional<QString> browseForFolder(const QString &prompt, const QString &startFolder) override;
+    std::optional<QString> askPassword(const QString &caption, const QString &prompt,
+                                       PasswordCase letterCase) override;
+    std::optional<QString> askOpenFile(const FileDialogRequest &request) override;
+    std::optional<QString> askSaveFile(const FileDialogRequest &request) override;
+    bool openExternal(const QString &pathOrUrl) override;
+    void showHelp(int topic) override;
 };
 
 // The installed implementation. Until one is installed, a silent one answers every question

@@ -5,9 +5,12 @@
 #include "shell/PWDlg.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QUrl>
 
 #include <vector>
 
@@ -148,6 +151,54 @@ std::optional<QString> QtUserInterface::askPassword(const QString &caption, cons
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.password();
+}
+
+namespace {
+
+// The newer-style file dialog of the platform, with one file type.
+QFileDialog *fileDialog(const FileDialogRequest &request, QFileDialog::AcceptMode mode)
+{
+    auto *dialog = new QFileDialog(QApplication::activeWindow());
+    dialog->setAcceptMode(mode);
+    dialog->setDirectory(request.folder);
+    dialog->setNameFilter(request.filter);
+    dialog->setDefaultSuffix(request.defaultSuffix);
+    dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // The replace question is the program's own, asked after the dialog.
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    return dialog;
+}
+
+std::optional<QString> runFileDialog(const FileDialogRequest &request, QFileDialog::AcceptMode mode)
+{
+    std::unique_ptr<QFileDialog> dialog(fileDialog(request, mode));
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog->selectedFiles().constFirst();
+}
+
+} // namespace
+
+std::optional<QString> QtUserInterface::askOpenFile(const FileDialogRequest &request)
+{
+    return runFileDialog(request, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> QtUserInterface::askSaveFile(const FileDialogRequest &request)
+{
+    return runFileDialog(request, QFileDialog::AcceptSave);
+}
+
+bool QtUserInterface::openExternal(const QString &pathOrUrl)
+{
+    const QUrl url = QUrl::fromUserInput(pathOrUrl, QDir::currentPath(), QUrl::AssumeLocalFile);
+    return QDesktopServices::openUrl(url);
+}
+
+void QtUserInterface::showHelp(int topic)
+{
+    if (m_showHelp)
+        m_showHelp(topic);
 }
 
 } // namespace kovrin

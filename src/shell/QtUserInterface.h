@@ -2,6 +2,7 @@
 
 #include "helpers/UserInterface.h"
 
+#include <functional>
 #include <memory>
 
 namespace kovrin {
@@ -26,8 +27,16 @@ public:
     std::optional<QString> browseForFolder(const QString &prompt, const QString &startFolder) override;
     std::optional<QString> askPassword(const QString &caption, const QString &prompt,
                                        PasswordCase letterCase) override;
+    std::optional<QString> askOpenFile(const FileDialogRequest &request) override;
+    std::optional<QString> askSaveFile(const FileDialogRequest &request) override;
+    bool openExternal(const QString &pathOrUrl) override;
+    void showHelp(int topic) override;
+
+    // The help window, supplied by the shell (it lives above this seam).
+    void setHelpViewer(std::function<void(int topic)> show) { m_showHelp = std::move(show); }
 
 private:
+    std::function<void(int topic)> m_showHelp;
     // The one busy window, while it is shown.
     std::unique_ptr<TFrmMsgWin> m_busyWindow;
     // Hourglass cursors this object has put up and not yet taken down.

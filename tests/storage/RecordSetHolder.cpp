@@ -22,7 +22,7 @@ namespace {
 using namespace kovrin;
 
 // Says yes to every question, so a delete gets as far as the set lets it.
-class PrintingUserInterface final : public UserInterface
+class PrintingUserInterface final : public SilentUserInterface
 {
 public:
     int messageBox(const QString &text, const QString &caption, int flags) override
@@ -32,14 +32,6 @@ public:
         std::cout << "message " << flags << '|' << caption.toStdString() << '|' << escaped.toStdString()
                   << std::endl;
         return MsgResult::Ok;
-    }
-    void showBusyMessage(const QString &, const QString &) override {}
-    void hideBusyMessage() override {}
-    void setBusyCursor(bool) override {}
-    std::optional<QString> browseForFolder(const QString &, const QString &) override { return std::nullopt; }
-    std::optional<QString> askPassword(const QString &, const QString &, PasswordCase) override
-    {
-        return std::nullopt;
     }
 };
 

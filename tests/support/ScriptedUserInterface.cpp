@@ -15,6 +15,9 @@ void ScriptedUserInterface::clear()
     m_messages.clear();
     m_busyTexts.clear();
     m_passwordPrompts = 0;
+    m_fileDialogs.clear();
+    m_opened.clear();
+    m_helpTopics.clear();
 }
 
 int ScriptedUserInterface::messageBox(const QString &text, const QString &caption, int flags)
@@ -61,6 +64,37 @@ std::optional<QString> ScriptedUserInterface::askPassword(const QString &, const
     auto answer = m_passwordAnswers.front();
     m_passwordAnswers.pop_front();
     return answer;
+}
+
+std::optional<QString> ScriptedUserInterface::nextFile(const FileDialogRequest &request)
+{
+    m_fileDialogs.append(request);
+    if (m_fileAnswers.empty())
+        return std::nullopt;
+    auto answer = m_fileAnswers.front();
+    m_fileAnswers.pop_front();
+    return answer;
+}
+
+std::optional<QString> ScriptedUserInterface::askOpenFile(const FileDialogRequest &request)
+{
+    return nextFile(request);
+}
+
+std::optional<QString> ScriptedUserInterface::askSaveFile(const FileDialogRequest &request)
+{
+    return nextFile(request);
+}
+
+bool ScriptedUserInterface::openExternal(const QString &pathOrUrl)
+{
+    m_opened.append(pathOrUrl);
+    return m_externalSucceeds;
+}
+
+void ScriptedUserInterface::showHelp(int topic)
+{
+    m_helpTopics.append(topic);
 }
 
 } // namespace kovrin::test

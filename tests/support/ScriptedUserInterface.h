@@ -27,6 +27,9 @@ public:
     void answerNextMessage(int result) { m_messageAnswers.push_back(result); }
     void answerNextFolder(std::optional<QString> folder) { m_folderAnswers.push_back(std::move(folder)); }
     void answerNextPassword(std::optional<QString> password) { m_passwordAnswers.push_back(std::move(password)); }
+    void answerNextFile(std::optional<QString> path) { m_fileAnswers.push_back(std::move(path)); }
+    // openExternal answers true unless told otherwise.
+    void setExternalOpensSucceed(bool succeed) { m_externalSucceeds = succeed; }
 
     const QList<Message> &messages() const { return m_messages; }
     QStringList messageTexts() const;
@@ -35,6 +38,9 @@ public:
     int busyCursorDepth() const { return m_busyCursorDepth; }
     int passwordPrompts() const { return m_passwordPrompts; }
     QString lastPasswordPrompt() const { return m_lastPasswordPrompt; }
+    const QList<FileDialogRequest> &fileDialogs() const { return m_fileDialogs; }
+    const QStringList &openedExternally() const { return m_opened; }
+    const QList<int> &helpTopics() const { return m_helpTopics; }
     void clear();
 
     int messageBox(const QString &text, const QString &caption, int flags) override;
@@ -44,8 +50,14 @@ public:
     std::optional<QString> browseForFolder(const QString &prompt, const QString &startFolder) override;
     std::optional<QString> askPassword(const QString &caption, const QString &prompt,
                                        PasswordCase letterCase) override;
+    std::optional<QString> askOpenFile(const FileDialogRequest &request) override;
+    std::optional<QString> askSaveFile(const FileDialogRequest &request) override;
+    bool openExternal(const QString &pathOrUrl) override;
+    void showHelp(int topic) override;
 
 private:
+    std::optional<QString> nextFile(const FileDialogRequest &request);
+
     QList<Message> m_messages;
     QList<QString> m_busyTexts;
     bool m_busyVisible = false;
@@ -55,6 +67,11 @@ private:
     std::deque<int> m_messageAnswers;
     std::deque<std::optional<QString>> m_folderAnswers;
     std::deque<std::optional<QString>> m_passwordAnswers;
+    std::deque<std::optional<QString>> m_fileAnswers;
+    QList<FileDialogRequest> m_fileDialogs;
+    QStringList m_opened;
+    bool m_externalSucceeds = true;
+    QList<int> m_helpTopics;
 };
 
 } // namespace kovrin::test
