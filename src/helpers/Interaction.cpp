@@ -14,7 +14,11 @@ int ShowMessageBox(const QString &text, const QString &caption, int flags)
 
 void ShowError(const QString &message)
 {
-    userInterface().messageBox(message, kAppTitle, MsgFlags::Error);
+    // Like every error display of its kind, it ends a sentence the message left open.
+    QString shown = message;
+    if (!shown.isEmpty() && shown.back() > u'.')
+        shown += u'.';
+    userInterface().messageBox(shown, kAppTitle, MsgFlags::Error);
 }
 
 void ShowBusyMessage(const QString &caption, const QString &text)

@@ -10,8 +10,8 @@ namespace kovrin {
 // the flags). A "~" in `text` starts a new line; a blank caption becomes the application title.
 int ShowMessageBox(const QString &text, const QString &caption, int flags);
 
-// The application's error display: `message` as it is, with the error icon and the
-// application title.
+// The application's error display: `message` with the error icon and the application title,
+// and a full stop appended when its last character sorts after "." (a letter or a digit, say).
 void ShowError(const QString &message);
 
 // Shows the small busy window for a long operation that follows on this thread. There is at

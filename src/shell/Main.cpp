@@ -4,6 +4,11 @@
 #include "helpers/Interaction.h"
 #include "helpers/RunCommand.h"
 #include "helpers/TextHelpers.h"
+#include "shell/About.h"
+#include "shell/BackupDlg.h"
+#include "shell/DialogRunner.h"
+#include "shell/NetworkDownloader.h"
+#include "shell/WebUpdate.h"
 #include "shell/ToolIcons.h"
 #include "shell/Welcome.h"
 #include "storage/DataModule.h"
@@ -11,11 +16,13 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -85,6 +92,12 @@ constexpr CommandDef kInstructionCommands[] = {
     {"MnuForm1099S", "Form 1099-&S", "", 0, false},
 };
 
+// The IRS instruction document each of those items opens, from the program's folder.
+constexpr const char *kInstructionDocuments[] = {
+    "i1098_22.pdf", "i1099div22.pdf", "i1099int22.pdf", "i1099misc22.pdf", "i1099r22.pdf", "i1099s22.pdf",
+};
+static_assert(std::size(kInstructionDocuments) == std::size(kInstructionCommands));
+
 constexpr CommandDef kUpdateCommands[] = {
     {nullptr, nullptr, nullptr, 0, false},
     {"MnuWebUpdate", "&Web Update", "", 0, false},
@@ -130,6 +143,7 @@ TFrmMain::TFrmMain(TFrmDataModule &data, Settings &settings, AppFolders folders,
     , m_data(data)
     , m_settings(settings)
     , m_folders(std::move(folders))
+    , m_fileCommandsCore(data, m_folders)
 {
     setObjectName(QStringLiteral("FrmMain"));
     setWindowIcon(ProductIcon());
@@ -188,6 +202,7 @@ QAction *TFrmMain::addCommand(QMenu *menu, const CommandDef &def)
 void TFrmMain::buildMenus()
 {
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->installEventFilter(this);
     file->setObjectName(QStringLiteral("MnuFile"));
     for (const CommandDef &def : kFileCommands)
         addCommand(file, def);
@@ -205,27 +220,42 @@ void TFrmMain::buildMenus()
 
     QMenu *forms = menuBar()->addMenu(QStringLiteral("F&orms"));
     forms->setObjectName(QStringLiteral("MnuForms"));
+    forms->installEventFilter(this);
     for (const CommandDef &def : kFormCommands)
         addCommand(forms, def);
 
     QMenu *tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     tools->setObjectName(QStringLiteral("MnuTools"));
+    tools->installEventFilter(this);
     for (const CommandDef &def : kToolCommands)
         addCommand(tools, def);
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("MnuHelp"));
+    help->installEventFilter(this);
     for (const CommandDef &def : kHelpCommands)
         addCommand(help, def);
     QMenu *instructions = help->addMenu(QStringLiteral("&IRS Instructions"));
     instructions->setObjectName(QStringLiteral("MnuIRSInstructions"));
-    for (const CommandDef &def : kInstructionCommands)
-        addCommand(instructions, def);
+    for (std::size_t i = 0; i < std::size(kInstructionCommands); ++i) {
+        const QString document = QString::fromLatin1(kInstructionDocuments[i]);
+        connect(addCommand(instructions, kInstructionCommands[i]), &QAction::triggered, this,
+                [this, document] { RunCommand([this, &document] { MnuIRSInstructionsClick(document); }); });
+    }
     for (const CommandDef &def : kUpdateCommands)
         addCommand(help, def);
 
+    connectCommand(command(QStringLiteral("MnuOpen")), &TFrmMain::MnuOpenClick);
+    connectCommand(command(QStringLiteral("MnuSaveAs")), &TFrmMain::MnuSaveAsClick);
+    connectCommand(command(QStringLiteral("MnuBackup")), &TFrmMain::MnuBackupClick);
+    connectCommand(command(QStringLiteral("MnuRestore")), &TFrmMain::MnuRestoreClick);
     connectCommand(command(QStringLiteral("MnuClose")), &TFrmMain::MnuCloceClick);
     connectCommand(command(QStringLiteral("MnuExit")), &TFrmMain::MnuExitClick);
+    connectCommand(command(QStringLiteral("MnuWebUpdate")), &TFrmMain::MnuWebUpdateClick);
+    connectCommand(command(QStringLiteral("MnuAbout")), &TFrmMain::MnuAboutClick);
+    connectCommand(command(QStringLiteral("MnuContents")), &TFrmMain::MnuContentsClick);
+    connectCommand(command(QStringLiteral("MnuTechnicalSupport")), &TFrmMain::MnuTechnicalSupportClick);
+    connectCommand(command(QStringLiteral("MnuLicenseAgreement")), &TFrmMain::MnuLicenseAgreementClick);
 }
 
 void TFrmMain::connectCommand(QAction *action, void (TFrmMain::*handler)())
@@ -302,17 +332,19 @@ void TFrmMain::FormShow(const QStringList &arguments, const QString &workingFold
         TFrmWelcome welcome;
         welcome.showFor(2000);
     }
-    // Leftovers of a web update: the announcement and the downloaded installer.
-    for (const QString &leftover : {QStringLiteral("Kovrin_22.EXE"), QStringLiteral("update.ini")})
-        QFile::remove(m_folders.ProgramFolder + leftover);
+    WebUpdate::RemoveLeftovers(m_folders.CacheFolder);
 
     setWindowTitle(kIdleCaption);
     EnableMenuItems(false);
     m_data.RecentFilesList.load(m_settings);
     RefreshRecentFiles();
 
-    if (const auto file = StartupFile(arguments, workingFolder))
-        RunCommand([this, &file] { openFile(*file); });
+    if (const auto file = StartupFile(arguments, workingFolder)) {
+        RunCommand([this, &file] {
+            m_data.OpenPayerFile(*file);
+            afterFileChange();
+        });
+    }
 }
 
 void TFrmMain::EnableMenuItems(bool enableIt)
@@ -345,27 +377,49 @@ void TFrmMain::RefreshRecentFiles()
     m_recentLine->setVisible(command(QStringLiteral("MnuMRU0"))->isVisible());
 }
 
-void TFrmMain::openFile(const QString &payeeFile)
-{
-    m_data.ClosePayerFile();
-    m_data.OpenPayerFile(payeeFile);
-    afterFileChange();
-}
-
 void TFrmMain::afterFileChange()
 {
     UpdateFormCaption();
     EnableMenuItems(m_data.PayerFileOpen);
 }
 
+void TFrmMain::MnuOpenClick()
+{
+    const auto chosen = userInterface().askOpenFile({m_folders.DataFolder, QStringLiteral("*.PE22"), QStringLiteral("PE22")});
+    if (!chosen)
+        return;
+    m_fileCommandsCore.OpenChosen(*chosen);
+    afterFileChange();
+}
+
+void TFrmMain::MnuSaveAsClick()
+{
+    // The caption and menus follow the copy (or the source again after a failed copy), also
+    // when the copy raised its error.
+    const auto refresh = qScopeGuard([this] { afterFileChange(); });
+    m_fileCommandsCore.SaveAs();
+}
+
 void TFrmMain::MnuCloceClick()
 {
-    m_data.ClosePayerFile();
-    m_data.CurrentFileName.clear();
-    m_data.RSPayee.SetFileName(QString());
-    m_data.PayerFileOpen = false;
-    UpdateFormCaption();
-    EnableMenuItems(false);
+    m_fileCommandsCore.Close();
+    afterFileChange();
+}
+
+void TFrmMain::MnuBackupClick()
+{
+    if (const auto folder = AskBackupFolder(m_settings, m_data.CurrentFileName, this)) {
+        const auto refresh = qScopeGuard([this] { afterFileChange(); });
+        m_fileCommandsCore.BackupTo(*folder);
+    }
+}
+
+void TFrmMain::MnuRestoreClick()
+{
+    if (const auto folder = AskRestoreFolder(m_settings, m_data.CurrentFileName, this)) {
+        const auto refresh = qScopeGuard([this] { afterFileChange(); });
+        m_fileCommandsCore.RestoreFrom(*folder);
+    }
 }
 
 void TFrmMain::MnuExitClick()
@@ -375,14 +429,66 @@ void TFrmMain::MnuExitClick()
 
 void TFrmMain::OpenMRUFileClick(int index)
 {
-    const QString entry = m_data.RecentFilesList.entry(index);
-    if (IsBlank(entry))
-        return;
-    if (!QFile::exists(entry)) {
-        ShowMessageBox(QStringLiteral("File not found"), kAppTitle, MsgFlags::Error);
+    m_fileCommandsCore.OpenRecent(index);
+    afterFileChange();
+}
+
+void TFrmMain::MnuWebUpdateClick()
+{
+    NetworkDownloader downloader;
+    WebUpdate update(downloader, m_settings.updateServer(), m_folders.CacheFolder);
+    if (update.Run())
+        close();
+}
+
+void TFrmMain::MnuAboutClick()
+{
+    TFrmAboutBox about(this);
+    DialogRunner::Exec(about);
+}
+
+void TFrmMain::MnuIRSInstructionsClick(const QString &document)
+{
+    const QString path = m_folders.ProgramFolder + document;
+    if (!QFile::exists(path) || !userInterface().openExternal(path))
+        ShowMessageBox(QStringLiteral("The IRS Instructions cannot no be found"), kAppTitle, MsgFlags::Error);
+}
+
+bool TFrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1) {
+        if (const auto *menu = qobject_cast<QMenu *>(watched); menu && menu->activeAction()) {
+            if (const int topic = menu->activeAction()->property(kHelpTopicProperty).toInt()) {
+                userInterface().showHelp(topic);
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TFrmMain::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1) {
+        userInterface().showHelp(property(kHelpTopicProperty).toInt());
         return;
     }
-    openFile(entry);
+    QMainWindow::keyPressEvent(event);
+}
+
+void TFrmMain::MnuContentsClick()
+{
+    userInterface().showHelp(1);
+}
+
+void TFrmMain::MnuTechnicalSupportClick()
+{
+    userInterface().showHelp(2);
+}
+
+void TFrmMain::MnuLicenseAgreementClick()
+{
+    userInterface().showHelp(3);
 }
 
 void TFrmMain::closeEvent(QCloseEvent *event)

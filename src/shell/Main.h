@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/PayerFileCommands.h"
 #include "shell/Startup.h"
 
 #include <QHash>
@@ -46,6 +47,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // F1: the help topic of the highlighted menu item, or the main window's own.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildMenus();
@@ -53,16 +57,26 @@ private:
     QWidget *buildMessagePanel(QWidget *parent);
     QAction *addCommand(QMenu *menu, const struct CommandDef &def);
     void connectCommand(QAction *action, void (TFrmMain::*handler)());
-    void openFile(const QString &payeeFile);
     void afterFileChange();
 
+    void MnuOpenClick();
+    void MnuSaveAsClick();
     void MnuCloceClick();
+    void MnuBackupClick();
+    void MnuRestoreClick();
     void MnuExitClick();
     void OpenMRUFileClick(int index);
+    void MnuWebUpdateClick();
+    void MnuAboutClick();
+    void MnuIRSInstructionsClick(const QString &document);
+    void MnuContentsClick();
+    void MnuTechnicalSupportClick();
+    void MnuLicenseAgreementClick();
 
     TFrmDataModule &m_data;
     Settings &m_settings;
     AppFolders m_folders;
+    PayerFileCommands m_fileCommandsCore;
     QHash<QString, QAction *> m_commands;
     QList<QAction *> m_fileCommands; // enabled exactly while a payer file is open
     QAction *m_recentLine = nullptr;

@@ -4,12 +4,18 @@ target_sources(kovrin_core PRIVATE
   shell/PasswordCipher.h
   shell/PasswordDialog.cpp
   shell/PasswordDialog.h
+  shell/PayerFileCommands.cpp
+  shell/PayerFileCommands.h
   shell/PriorYearRecords.cpp
   shell/PriorYearRecords.h
   shell/PriorYearTransfer.cpp
   shell/PriorYearTransfer.h
   shell/Startup.cpp
   shell/Startup.h
+  shell/SystemMemory.cpp
+  shell/SystemMemory.h
+  shell/WebUpdate.cpp
+  shell/WebUpdate.h
 )
 
 # the Qt side of the user-interaction seam
@@ -35,5 +41,19 @@ if(KOVRIN_BUILD_UI)
     shell/VisualStyle.h
     shell/Welcome.cpp
     shell/Welcome.h
+  )
+endif()
+
+# file commands' windows
+if(KOVRIN_BUILD_UI)
+  target_sources(kovrin_ui PRIVATE
+    shell/About.cpp
+    shell/About.h
+    shell/BackupDlg.cpp
+    shell/BackupDlg.h
+    shell/DialogRunner.cpp
+    shell/DialogRunner.h
+    shell/NetworkDownloader.cpp
+    shell/NetworkDownloader.h
   )
 endif()

@@ -5,7 +5,10 @@ namespace kovrin {
 namespace {
 const QString kRecentFilesGroup = QStringLiteral("RecentFiles");
 const QString kBackupPathKey = QStringLiteral("Backup/Path");
+const QString kUpdateServerKey = QStringLiteral("WebUpdate/Server");
 } // namespace
+
+const QString Settings::kDefaultUpdateServer = QStringLiteral("http://update.kovrin-software.com/");
 
 Settings::Settings()
     : m_settings(QStringLiteral("Kovrin"), QStringLiteral("2022"))
@@ -41,6 +44,11 @@ void Settings::setBackupPath(const QString &folder)
 {
     m_settings.setValue(kBackupPathKey, folder);
     m_settings.sync();
+}
+
+QString Settings::updateServer() const
+{
+    return m_settings.value(kUpdateServerKey, kDefaultUpdateServer).toString();
 }
 
 } // namespace kovrin

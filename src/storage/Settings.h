@@ -22,6 +22,10 @@ public:
     QString backupPath() const;
     void setBackupPath(const QString &folder);
 
+    // "WebUpdate/Server": the publisher's web server for the update check.
+    QString updateServer() const;
+    static const QString kDefaultUpdateServer;
+
     QSettings &store() { return m_settings; }
 
 private:

@@ -45,16 +45,27 @@ TEST(Interaction, CaptionAndAnswer)
     EXPECT_EQ(user.messages()[2].caption, kAppTitle);
 }
 
-TEST(Interaction, ErrorDisplayShowsTheMessageAsItIs)
+TEST(Interaction, ErrorDisplayKeepsTildesAndEndsAnOpenSentence)
 {
     ScriptedUserInterface user;
     ScopedUserInterface installed(user);
 
-    ShowError(QStringLiteral("Saving ~/payers failed"));
-    ASSERT_EQ(user.messages().size(), 1);
-    EXPECT_EQ(user.messages().first().text, QStringLiteral("Saving ~/payers failed"));
-    EXPECT_EQ(user.messages().first().caption, kAppTitle);
-    EXPECT_EQ(user.messages().first().flags, MsgFlags::Error);
+    struct Case { QString message, shown; };
+    const Case cases[] = {
+        {QStringLiteral("Saving ~/payers failed"), QStringLiteral("Saving ~/payers failed.")},
+        {QStringLiteral("Unable to contact server."), QStringLiteral("Unable to contact server.")},
+        {QStringLiteral("Is it there?"), QStringLiteral("Is it there?.")}, // "?" sorts after "." too
+        {QStringLiteral("Done!"), QStringLiteral("Done!")},
+        {QStringLiteral("No such file (2)"), QStringLiteral("No such file (2)")},
+    };
+    for (const Case &c : cases)
+        ShowError(c.message);
+    ASSERT_EQ(user.messages().size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(user.messages()[i].text, cases[i].shown) << i;
+        EXPECT_EQ(user.messages()[i].caption, kAppTitle);
+        EXPECT_EQ(user.messages()[i].flags, MsgFlags::Error);
+    }
 }
 
 TEST(Interaction, BusyMessage)

@@ -1,5 +1,5 @@
 # tests of helpers
-kovrin_add_test(HelpersTest SOURCES
+kovrin_add_test(helpers_test SOURCES
   helpers/DateHelpersTest.cpp
   helpers/FileHelpersTest.cpp
   helpers/IdentifierChecksTest.cpp
@@ -7,6 +7,6 @@ kovrin_add_test(HelpersTest SOURCES
   helpers/NumberHelpersTest.cpp
   helpers/TextHelpersTest.cpp
 )
-kovrin_add_test(QtUserInterfaceTest WIDGETS SOURCES
+kovrin_add_test(shell_qt_user_interface_test WIDGETS SOURCES
   shell/QtUserInterfaceTest.cpp
 )

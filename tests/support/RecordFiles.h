@@ -2,6 +2,7 @@
 
 #include "payers/PayeeRecord.h"
 #include "payers/PayerRecord.h"
+#include "support/QtPrinters.h"
 
 #include <QByteArray>
 #include <QString>

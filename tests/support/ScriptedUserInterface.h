@@ -1,6 +1,7 @@
 #pragma once
 
 #include "helpers/UserInterface.h"
+#include "support/QtPrinters.h"
 
 #include <QList>
 #include <QString>
