@@ -1,6 +1,7 @@
 // Kovrin 2022: start-up only. Everything else lives in the libraries.
 #include "helpers/AppInfo.h"
 #include "helpers/Interaction.h"
+#include "shell/HelpWindow.h"
 #include "shell/Main.h"
 #include "shell/QtUserInterface.h"
 #include "shell/Startup.h"
@@ -18,6 +19,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QtUserInterface userInterface;
+    userInterface.setHelpViewer(&HelpWindow::ShowTopic);
     ScopedUserInterface installed(userInterface);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen();

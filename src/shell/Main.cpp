@@ -8,6 +8,9 @@
 #include "shell/BackupDlg.h"
 #include "shell/DialogRunner.h"
 #include "shell/NetworkDownloader.h"
+#include "shell/NewFileDlg.h"
+#include "shell/PW.h"
+#include "shell/Transfer.h"
 #include "shell/WebUpdate.h"
 #include "shell/ToolIcons.h"
 #include "shell/Welcome.h"
@@ -246,6 +249,9 @@ void TFrmMain::buildMenus()
         addCommand(help, def);
 
     connectCommand(command(QStringLiteral("MnuOpen")), &TFrmMain::MnuOpenClick);
+    connectCommand(command(QStringLiteral("MnuNew")), &TFrmMain::MnuNewClick);
+    connectCommand(command(QStringLiteral("MnuPassword")), &TFrmMain::MnuPasswordClick);
+    connectCommand(command(QStringLiteral("MnuTransfer")), &TFrmMain::MnuTransferClick);
     connectCommand(command(QStringLiteral("MnuSaveAs")), &TFrmMain::MnuSaveAsClick);
     connectCommand(command(QStringLiteral("MnuBackup")), &TFrmMain::MnuBackupClick);
     connectCommand(command(QStringLiteral("MnuRestore")), &TFrmMain::MnuRestoreClick);
@@ -390,6 +396,28 @@ void TFrmMain::MnuOpenClick()
         return;
     m_fileCommandsCore.OpenChosen(*chosen);
     afterFileChange();
+}
+
+void TFrmMain::MnuNewClick()
+{
+    const auto name = AskNewFileName(this);
+    if (!name || !m_fileCommandsCore.CreateNew(*name))
+        return;
+    afterFileChange();
+}
+
+void TFrmMain::MnuPasswordClick()
+{
+    TFrmPassword window(m_data, this);
+    DialogRunner::Exec(window);
+}
+
+void TFrmMain::MnuTransferClick()
+{
+    m_fileCommandsCore.Close();
+    afterFileChange();
+    TFrmTransfer window(m_folders, this);
+    DialogRunner::Exec(window);
 }
 
 void TFrmMain::MnuSaveAsClick()

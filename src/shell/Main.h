@@ -60,6 +60,9 @@ private:
     void afterFileChange();
 
     void MnuOpenClick();
+    void MnuNewClick();
+    void MnuPasswordClick();
+    void MnuTransferClick();
     void MnuSaveAsClick();
     void MnuCloceClick();
     void MnuBackupClick();

@@ -4,6 +4,8 @@ target_sources(kovrin_core PRIVATE
   shell/PasswordCipher.h
   shell/PasswordDialog.cpp
   shell/PasswordDialog.h
+  shell/PasswordRules.cpp
+  shell/PasswordRules.h
   shell/PayerFileCommands.cpp
   shell/PayerFileCommands.h
   shell/PriorYearRecords.cpp
@@ -55,5 +57,11 @@ if(KOVRIN_BUILD_UI)
     shell/DialogRunner.h
     shell/NetworkDownloader.cpp
     shell/NetworkDownloader.h
+    shell/NewFileDlg.cpp
+    shell/NewFileDlg.h
+    shell/PW.cpp
+    shell/PW.h
+    shell/Transfer.cpp
+    shell/Transfer.h
   )
 endif()

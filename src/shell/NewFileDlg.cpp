@@ -1,0 +1,61 @@
+#include "shell/NewFileDlg.h"
+
+#include "controls/FilterEdit.h"
+#include "helpers/TextHelpers.h"
+#include "shell/DialogRunner.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kovrin {
+
+TFrmNewFileDlg::TFrmNewFileDlg(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("FrmNewFileDlg"));
+    setWindowTitle(QStringLiteral("New Payer"));
+    setProperty("helpTopic", 6);
+
+    NewFileName = new TFilterEdit(this);
+    NewFileName->setObjectName(QStringLiteral("NewFileName"));
+    NewFileName->setMaxLength(50);
+    NewFileName->SetBeepOnInvalid(true);
+    NewFileName->SetValidChars(QStringLiteral("[A..Z,a..z,0..9,!,@,#,$,%,&,(,),-,_,{,}, ,',']"));
+
+    auto *ok = new QPushButton(QStringLiteral("&Ok"), this);
+    ok->setObjectName(QStringLiteral("BtnOk"));
+    ok->setDefault(true);
+    auto *cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancel->setObjectName(QStringLiteral("BtnCancel"));
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Enter the name of the Payer file to be created"), this));
+    layout->addWidget(NewFileName);
+    layout->addLayout(buttons);
+    setFixedWidth(360);
+}
+
+void TFrmNewFileDlg::showEvent(QShowEvent *event)
+{
+    NewFileName->clear();
+    NewFileName->setFocus();
+    QDialog::showEvent(event);
+}
+
+std::optional<QString> AskNewFileName(QWidget *parent)
+{
+    TFrmNewFileDlg dialog(parent);
+    if (DialogRunner::Exec(dialog) != QDialog::Accepted || IsBlank(dialog.NewFileName->text()))
+        return std::nullopt;
+    return dialog.NewFileName->text();
+}
+
+} // namespace kovrin
