@@ -1,5 +1,7 @@
 #include "controls/DateEdit.h"
 
+#include "controls/ControlMessages.h"
+
 #include "controls/Calendar.h"
 #include "controls/DateShortcuts.h"
 #include "helpers/AppInfo.h"
@@ -115,7 +117,7 @@ void TDateEdit::focusOutEvent(QFocusEvent *event)
         setFocus(Qt::OtherFocusReason);
     ShowMessageBox(text + kNotValidDateSuffix, kAppTitle, MsgFlags::Error);
     if (!canFocus)
-        ShowMessageBox(kDateEditNonFatalMessage, kAppTitle, MsgFlags::Error);
+        ShowMessageBox(kNonFatalErrorMessage, kAppTitle, MsgFlags::Error);
 }
 
 void TDateEdit::EditChanged()

@@ -10,9 +10,6 @@ class TFrmCalendar;
 
 // Shown (error icon) after the field's text when a complete date is not a real date.
 inline const QString kNotValidDateSuffix = QStringLiteral(" is not a valid date.");
-// Shown (error icon) when the field cannot take the focus back after that message.
-inline const QString kDateEditNonFatalMessage =
-    QStringLiteral("A non fatal error has occured in the program.~Click on OK to continue.");
 
 // The entry field for dates: always "mm/dd/yyyy" with the slashes in the text, blanks where no
 // digit has been typed ("  /  /    " when empty), whatever the machine's locale. Single keys move

@@ -24,8 +24,6 @@ const QString kLessThanMessage = QStringLiteral("This field does not accept amou
 const QString kDisplayTooLongMessage =
     QStringLiteral("The calculator display will not~fit into the data entry field!");
 const QString kNegativeMessage = QStringLiteral("This field does not accept negative amounts!");
-const QString kNonFatalMessage =
-    QStringLiteral("A non fatal error has occured in the program.~Click on OK to continue.");
 
 constexpr CharSet kNumberChars("-.0123456789");
 constexpr int kMaxDollarDigits = 12;
@@ -270,7 +268,7 @@ void TDollarEdit::DoExit()
         const bool refocused = hasFocus();
         ShowMessageBox(kFieldRequiredMessage, QString(), MsgFlags::Warning);
         if (!refocused)
-            ShowMessageBox(kNonFatalMessage, QString(), MsgFlags::Error);
+            ShowMessageBox(kNonFatalErrorMessage, QString(), MsgFlags::Error);
     } else {
         Redisplay();
     }

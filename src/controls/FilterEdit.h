@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/ControlMessages.h"
 #include "helpers/CharSet.h"
 
 #include <QLineEdit>
@@ -8,9 +9,6 @@
 
 namespace kovrin {
 
-// Shown (error icon) when an empty required field cannot take the focus back.
-inline const QString kNonFatalFocusMessage =
-    QStringLiteral("A non-fatal error has occured in the~program. Click on Ok to continue.");
 
 // A single-line edit that lets through only the typed characters of a set written as a short
 // pattern ("[0..9,-]", see ParseValidChars), optionally turning letters to one case, and that can
