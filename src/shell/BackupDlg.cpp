@@ -68,7 +68,10 @@ TFrmBackupRestore::TFrmBackupRestore(const Texts &texts, const QString &fileName
     layout->addWidget(current);
     layout->addWidget(target);
     layout->addLayout(buttons);
-    setFixedWidth(440);
+    // As wide as the file's name and folder need, never narrower than the note reads well.
+    setMinimumWidth(440);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    Path->setFocus();
 }
 
 QString TFrmBackupRestore::folder() const

@@ -266,6 +266,7 @@ void TFrmMain::buildMenus()
 
 void TFrmMain::connectCommand(QAction *action, void (TFrmMain::*handler)())
 {
+    m_wired.insert(action);
     connect(action, &QAction::triggered, this, [this, handler] { RunCommand([this, handler] { (this->*handler)(); }); });
 }
 
@@ -285,6 +286,7 @@ void TFrmMain::buildToolBar(QWidget *parent, QVBoxLayout *layout)
         m_commands.insert(action->objectName(), action);
         if (m_fileCommands.contains(menuCommand))
             m_fileCommands << action;
+        m_buttonCommand.insert(action, menuCommand);
         connect(action, &QAction::triggered, menuCommand, &QAction::trigger);
 
         auto *button = new QToolButton(bar);
@@ -355,8 +357,9 @@ void TFrmMain::FormShow(const QStringList &arguments, const QString &workingFold
 
 void TFrmMain::EnableMenuItems(bool enableIt)
 {
+    // A command whose window comes with a later version of this program stays disabled.
     for (QAction *action : std::as_const(m_fileCommands))
-        action->setEnabled(enableIt);
+        action->setEnabled(enableIt && m_wired.contains(m_buttonCommand.value(action, action)));
     if (QMenu *forms = menuBar()->findChild<QMenu *>(QStringLiteral("MnuForms")))
         forms->menuAction()->setEnabled(enableIt);
     m_messagePanel->setVisible(!enableIt);

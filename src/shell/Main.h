@@ -4,6 +4,7 @@
 #include "shell/Startup.h"
 
 #include <QHash>
+#include <QSet>
 #include <QMainWindow>
 
 class QLabel;
@@ -82,6 +83,8 @@ private:
     PayerFileCommands m_fileCommandsCore;
     QHash<QString, QAction *> m_commands;
     QList<QAction *> m_fileCommands; // enabled exactly while a payer file is open
+    QSet<const QAction *> m_wired;   // menu commands that do something in this version
+    QHash<const QAction *, const QAction *> m_buttonCommand; // tool-bar button -> its menu command
     QAction *m_recentLine = nullptr;
     QWidget *m_messagePanel = nullptr;
 };

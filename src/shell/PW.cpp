@@ -95,15 +95,16 @@ void TFrmPassword::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-// Letters, digits, Backspace and Enter pass; every other typed character is swallowed.
+// Typed characters other than letters and digits are swallowed; keys that type nothing (Tab,
+// Backspace, Enter, the arrows) keep their usual work.
 bool TFrmPassword::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const QString text = key->text();
-        const bool control = text.isEmpty() || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Return
-                             || key->key() == Qt::Key_Enter || key->modifiers().testFlag(Qt::ControlModifier);
-        if (!control && !(text.size() == 1 && IsPasswordCharacter(text.front())))
+        const bool typesACharacter = text.size() == 1 && text.front().isPrint()
+                                     && !key->modifiers().testFlag(Qt::ControlModifier);
+        if (typesACharacter && !IsPasswordCharacter(text.front()))
             return true;
     }
     return QDialog::eventFilter(watched, event);

@@ -1,14 +1,21 @@
 // The main window, driven for real under the offscreen platform.
+#include "controls/FilterEdit.h"
+#include "shell/DialogRunner.h"
 #include "shell/Main.h"
+#include "shell/NewFileDlg.h"
 #include "storage/DataModule.h"
 #include "storage/Settings.h"
 #include "support/RecordFiles.h"
 #include "support/ScriptedUserInterface.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +67,10 @@ const char *const kFileCommands[] = {"MnuSaveAs", "MnuBackup", "MnuRestore", "Mn
                                      "MnuPrintSetup", "MnuPrintLabels", "MnuPassword", "BtnPayer", "BtnPayee",
                                      "BtnBackup", "BtnRestore", "BtnSaveAs", "Btn1096", "Btn1098", "Btn1099DIV",
                                      "Btn1099INT", "Btn1099MISC", "Btn1099NEC", "Btn1099R", "Btn1099S"};
+// Commands whose windows are not in this version yet: disabled even with a file open.
+const std::string_view kLaterCommands[] = {"MnuPayer", "MnuPayee", "MnuPrintSetup", "MnuPrintLabels", "BtnPayer",
+                                           "BtnPayee", "Btn1096", "Btn1098", "Btn1099DIV", "Btn1099INT",
+                                           "Btn1099MISC", "Btn1099NEC", "Btn1099R", "Btn1099S"};
 const char *const kAlwaysCommands[] = {"MnuOpen", "MnuNew", "MnuExit", "MnuTransfer", "MnuContents", "MnuAbout",
                                        "MnuWebUpdate", "BtnOpen", "BtnNew", "BtnHelp"};
 
@@ -86,8 +97,11 @@ TEST_F(MainWindowTest, FileOnTheCommandLineOpensAndTheCaptionShowsThePayer)
 
     EXPECT_TRUE(m_data.PayerFileOpen);
     EXPECT_EQ(m_main->windowTitle(), QStringLiteral("Kovrin Version 2022.03 - Smith && Sons"));
-    for (const char *name : kFileCommands)
-        EXPECT_TRUE(enabled(name)) << name;
+    for (const char *name : kFileCommands) {
+        const bool later = std::find(std::begin(kLaterCommands), std::end(kLaterCommands), std::string_view(name))
+                           != std::end(kLaterCommands);
+        EXPECT_EQ(enabled(name), !later) << name;
+    }
     EXPECT_TRUE(formsMenuEnabled());
     EXPECT_FALSE(m_main->messagePanel()->isVisible());
 
@@ -125,6 +139,58 @@ TEST_F(MainWindowTest, RecentFileThatIsGoneSaysSoAndStaysInTheList)
     EXPECT_EQ(m_user.messageTexts(), QStringList{QStringLiteral("File not found")});
     EXPECT_EQ(m_data.RecentFilesList.entry(0), file);
     EXPECT_FALSE(m_data.PayerFileOpen);
+}
+
+TEST_F(MainWindowTest, NewCreatesTheFileInTheDataFolderAndOpensIt)
+{
+    m_main->FormShow({}, m_dir.path(), false);
+    DialogRunner::QueueScript([](QDialog &dialog) {
+        QTest::keyClicks(static_cast<TFrmNewFileDlg &>(dialog).NewFileName, QStringLiteral("Acme & Co"));
+        return int(QDialog::Accepted);
+    });
+    m_main->command(QStringLiteral("MnuNew"))->trigger();
+
+    EXPECT_TRUE(m_data.PayerFileOpen);
+    EXPECT_EQ(m_data.CurrentFileName, m_folders.DataFolder + QStringLiteral("Acme & Co.PE22"));
+    EXPECT_EQ(m_main->windowTitle(), QStringLiteral("Kovrin Version 2022.03 - Acme && Co"));
+    EXPECT_FALSE(m_main->messagePanel()->isVisible());
+    EXPECT_TRUE(enabled("MnuClose"));
+}
+
+TEST_F(MainWindowTest, HelpAndInstructionsGoThroughTheUserInterface)
+{
+    m_main->FormShow({}, m_dir.path(), false);
+    m_main->show();
+    QTest::keyClick(m_main.get(), Qt::Key_F1);
+    m_main->command(QStringLiteral("MnuLicenseAgreement"))->trigger();
+    EXPECT_EQ(m_user.helpTopics(), (QList<int>{1, 3}));
+
+    m_main->command(QStringLiteral("MnuForm1099MISC"))->trigger();
+    EXPECT_EQ(m_user.messageTexts(), QStringList{QStringLiteral("The IRS Instructions cannot no be found")});
+    QDir().mkpath(m_folders.ProgramFolder);
+    WriteWholeFile(m_folders.ProgramFolder + QStringLiteral("i1099misc22.pdf"), "%PDF-1.4");
+    m_main->command(QStringLiteral("MnuForm1099MISC"))->trigger();
+    EXPECT_EQ(m_user.openedExternally(), QStringList{m_folders.ProgramFolder + QStringLiteral("i1099misc22.pdf")});
+}
+
+TEST_F(MainWindowTest, ErrorsOfACommandAreShownAndTheProgramGoesOn)
+{
+    const QString file = makePayerFile(QStringLiteral("Acme"), QStringLiteral("Acme"));
+    m_main->FormShow({file}, m_dir.path(), false);
+    // Restore from a folder without a backup: the copy error reaches the error display.
+    DialogRunner::QueueScript([this](QDialog &dialog) {
+        dialog.findChild<QLineEdit *>(QStringLiteral("Path"))->setText(m_dir.filePath(QStringLiteral("empty")));
+        return int(QDialog::Accepted);
+    });
+    QDir().mkpath(m_dir.filePath(QStringLiteral("empty")));
+    m_main->command(QStringLiteral("MnuRestore"))->trigger();
+
+    ASSERT_EQ(m_user.messages().size(), 1);
+    EXPECT_EQ(m_user.messages().at(0).flags, MsgFlags::Error);
+    EXPECT_TRUE(m_user.messages().at(0).text.startsWith(QStringLiteral("The following error occured")));
+    EXPECT_TRUE(m_data.PayerFileOpen);
+    EXPECT_EQ(m_main->windowTitle(), QStringLiteral("Kovrin Version 2022.03 - Acme"));
+    EXPECT_EQ(Settings().backupPath(), m_dir.filePath(QStringLiteral("empty")));
 }
 
 } // namespace

@@ -1,21 +1,25 @@
 // The shell's own windows, driven for real under the offscreen platform.
 #include "controls/FilterEdit.h"
 #include "controls/TabListBox.h"
+#include "shell/About.h"
 #include "shell/DialogRunner.h"
 #include "shell/NewFileDlg.h"
 #include "shell/PW.h"
 #include "shell/PasswordCipher.h"
+#include "shell/SystemMemory.h"
 #include "shell/Transfer.h"
 #include "storage/DataModule.h"
 #include "support/RecordFiles.h"
 #include "support/ScriptedUserInterface.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -75,6 +79,9 @@ TEST_F(ShellWindowsTest, PasswordWindowSetsChangesAndRemovesThePassword)
         m_user.clear();
         TFrmPassword window(data);
         window.show();
+        QApplication::setActiveWindow(&window);
+        window.activateWindow();
+        QApplication::processEvents();
         EXPECT_EQ(window.PW2->text(), QString());
         const QString before = window.PW1->text();
         EXPECT_EQ(before, DecodePassword(data.WorkPayer.text(PayerField::Password)));
@@ -82,6 +89,8 @@ TEST_F(ShellWindowsTest, PasswordWindowSetsChangesAndRemovesThePassword)
             window.PW1->selectAll();
             QTest::keyClicks(window.PW1, c.typed1);
         }
+        QTest::keyClick(window.PW1, Qt::Key_Tab);
+        EXPECT_TRUE(window.PW2->hasFocus()) << "Tab moves on";
         QTest::keyClicks(window.PW2, c.typed2);
         window.findChild<QPushButton *>(QStringLiteral("BtnOk"))->click();
         EXPECT_EQ(m_user.messageTexts(), c.messages) << c.typed1.toStdString();
@@ -185,6 +194,38 @@ TEST_F(ShellWindowsTest, TransferPathErrorsKeepThePathEntryPhase)
                                                   QStringLiteral("2021 data files not found in specified location.")}));
     EXPECT_TRUE(window.Path->isEnabled());
     EXPECT_TRUE(window.BtnOk->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+TEST(AboutBox, ShowsProductVersionAndTheMachinesMemory)
+{
+    ScriptedUserInterface user;
+    ScopedUserInterface installed(user);
+    TFrmAboutBox about;
+    EXPECT_EQ(about.windowTitle(), QStringLiteral("About Kovrin"));
+    EXPECT_EQ(about.findChild<QLabel *>(QStringLiteral("LblProductName"))->text(), QStringLiteral("Kovrin 2022 (64-bit)"));
+    EXPECT_EQ(about.findChild<QLabel *>(QStringLiteral("LblVersion"))->text(), QStringLiteral("Version 2022.03"));
+    const QString memory = about.findChild<QLabel *>(QStringLiteral("PhysMem"))->text();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{1,3}(,\\d{3})* KB$")).match(memory).hasMatch()) << memory.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{1,3} %$"))
+                    .match(about.findChild<QLabel *>(QStringLiteral("FreeRes"))->text())
+                    .hasMatch());
+
+    Q_EMIT about.findChild<QLabel *>(QStringLiteral("LblWebSite"))->linkActivated(TFrmAboutBox::kWebSite);
+    EXPECT_EQ(user.openedExternally(), QStringList{TFrmAboutBox::kWebSite});
+}
+
+TEST(SystemMemory, TextsUseKilobytesWithSeparatorsAndAPercentSign)
+{
+    SystemMemory memory;
+    memory.totalBytes = 16709832704ull; // 16,318,196 KB
+    memory.loadPercent = 37;
+    EXPECT_EQ(memory.physicalText(), QStringLiteral("16,318,196 KB"));
+    EXPECT_EQ(memory.loadText(), QStringLiteral("37 %"));
+    EXPECT_GT(SystemMemory::Read().totalBytes, 0u);
 }
 
 } // namespace
