@@ -2,6 +2,7 @@
 
 #include "helpers/Interaction.h"
 #include "helpers/TextHelpers.h"
+#include "shell/DialogButtons.h"
 #include "shell/DialogRunner.h"
 #include "storage/Settings.h"
 
@@ -52,22 +53,13 @@ TFrmBackupRestore::TFrmBackupRestore(const Texts &texts, const QString &fileName
     targetLayout->addWidget(Path, 1);
     targetLayout->addWidget(browse);
 
-    auto *ok = new QPushButton(QStringLiteral("&Ok"), this);
-    ok->setObjectName(QStringLiteral("BtnOk"));
-    ok->setDefault(true);
-    auto *cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cancel->setObjectName(QStringLiteral("BtnCancel"));
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    const OkCancelButtons buttons = MakeOkCancelButtons(*this, true);
+    connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(current);
     layout->addWidget(target);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
     // As wide as the file's name and folder need, never narrower than the note reads well.
     setMinimumWidth(440);
     layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -2,6 +2,7 @@
 
 #include "controls/FilterEdit.h"
 #include "helpers/TextHelpers.h"
+#include "shell/DialogButtons.h"
 #include "shell/DialogRunner.h"
 
 #include <QHBoxLayout>
@@ -24,22 +25,13 @@ TFrmNewFileDlg::TFrmNewFileDlg(QWidget *parent)
     NewFileName->SetBeepOnInvalid(true);
     NewFileName->SetValidChars(QStringLiteral("[A..Z,a..z,0..9,!,@,#,$,%,&,(,),-,_,{,}, ,',']"));
 
-    auto *ok = new QPushButton(QStringLiteral("&Ok"), this);
-    ok->setObjectName(QStringLiteral("BtnOk"));
-    ok->setDefault(true);
-    auto *cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cancel->setObjectName(QStringLiteral("BtnCancel"));
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    const OkCancelButtons buttons = MakeOkCancelButtons(*this, true);
+    connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Enter the name of the Payer file to be created"), this));
     layout->addWidget(NewFileName);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
     setFixedWidth(360);
 }
 

@@ -3,6 +3,7 @@
 #include "controls/EnterAsTab.h"
 #include "helpers/AppInfo.h"
 #include "helpers/Interaction.h"
+#include "shell/DialogButtons.h"
 #include "shell/PasswordCipher.h"
 #include "shell/PasswordRules.h"
 #include "storage/DataModule.h"
@@ -57,23 +58,13 @@ TFrmPassword::TFrmPassword(TFrmDataModule &data, QWidget *parent)
                                 QStringLiteral("4. Use a combination of upper and lower case characters  and  numbers.")})
         rulesLayout->addWidget(new QLabel(line, rules));
 
-    auto *ok = new QPushButton(QStringLiteral("&Ok"), this);
-    ok->setObjectName(QStringLiteral("BtnOk"));
-    ok->setAutoDefault(false);
-    auto *cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cancel->setObjectName(QStringLiteral("BtnCancel"));
-    cancel->setAutoDefault(false);
-    connect(ok, &QPushButton::clicked, this, &TFrmPassword::BtnOkClick);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    const OkCancelButtons buttons = MakeOkCancelButtons(*this, false);
+    connect(buttons.ok, &QPushButton::clicked, this, &TFrmPassword::BtnOkClick);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addWidget(rules);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
 
     // Enter moves to the next field; Escape does not close this window.
     auto *enterAsTab = new TEnterAsTab(this);

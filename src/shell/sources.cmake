@@ -53,6 +53,8 @@ if(KOVRIN_BUILD_UI)
     shell/About.h
     shell/BackupDlg.cpp
     shell/BackupDlg.h
+    shell/DialogButtons.cpp
+    shell/DialogButtons.h
     shell/DialogRunner.cpp
     shell/DialogRunner.h
     shell/NetworkDownloader.cpp
