@@ -10,3 +10,5 @@ target_sources(kovrin_core PRIVATE
   payers/RecordField.cpp
   payers/RecordField.h
 )
+include(payers/payee.cmake)
+include(payers/dialogs.cmake)

@@ -4,6 +4,8 @@
 #include "helpers/Interaction.h"
 #include "helpers/RunCommand.h"
 #include "helpers/TextHelpers.h"
+#include "payers/Payee.h"
+#include "payers/Payer.h"
 #include "shell/About.h"
 #include "shell/BackupDlg.h"
 #include "shell/DialogRunner.h"
@@ -250,6 +252,8 @@ void TFrmMain::buildMenus()
 
     connectCommand(command(QStringLiteral("MnuOpen")), &TFrmMain::MnuOpenClick);
     connectCommand(command(QStringLiteral("MnuNew")), &TFrmMain::MnuNewClick);
+    connectCommand(command(QStringLiteral("MnuPayer")), &TFrmMain::MnuPayerClick);
+    connectCommand(command(QStringLiteral("MnuPayee")), &TFrmMain::MnuPayeeClick);
     connectCommand(command(QStringLiteral("MnuPassword")), &TFrmMain::MnuPasswordClick);
     connectCommand(command(QStringLiteral("MnuTransfer")), &TFrmMain::MnuTransferClick);
     connectCommand(command(QStringLiteral("MnuSaveAs")), &TFrmMain::MnuSaveAsClick);
@@ -397,8 +401,10 @@ void TFrmMain::MnuOpenClick()
     const auto chosen = userInterface().askOpenFile({m_folders.DataFolder, QStringLiteral("*.PE22"), QStringLiteral("PE22")});
     if (!chosen)
         return;
-    m_fileCommandsCore.OpenChosen(*chosen);
+    const bool showPayer = m_fileCommandsCore.OpenChosen(*chosen);
     afterFileChange();
+    if (showPayer)
+        MnuPayerClick();
 }
 
 void TFrmMain::MnuNewClick()
@@ -407,6 +413,22 @@ void TFrmMain::MnuNewClick()
     if (!name || !m_fileCommandsCore.CreateNew(*name))
         return;
     afterFileChange();
+    if (!m_data.PayerFileOpen)
+        return;
+    MnuPayerClick();
+    MnuPayeeClick();
+    EnableMenuItems(m_data.PayerFileOpen);
+}
+
+void TFrmMain::MnuPayeeClick()
+{
+    ShowPayeeDialog(m_data, this);
+}
+
+void TFrmMain::MnuPayerClick()
+{
+    ShowPayerDialog(m_data, this);
+    UpdateFormCaption();
 }
 
 void TFrmMain::MnuPasswordClick()

@@ -65,6 +65,8 @@ private:
     void MnuPasswordClick();
     void MnuTransferClick();
     void MnuSaveAsClick();
+    void MnuPayerClick();
+    void MnuPayeeClick();
     void MnuCloceClick();
     void MnuBackupClick();
     void MnuRestoreClick();

@@ -27,3 +27,4 @@ target_sources(kovrin_core PRIVATE
   storage/PayerFileReader.cpp
   storage/PayerFileReader.h
 )
+include(storage/ui.cmake)

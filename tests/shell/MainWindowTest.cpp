@@ -68,8 +68,7 @@ const char *const kFileCommands[] = {"MnuSaveAs", "MnuBackup", "MnuRestore", "Mn
                                      "BtnBackup", "BtnRestore", "BtnSaveAs", "Btn1096", "Btn1098", "Btn1099DIV",
                                      "Btn1099INT", "Btn1099MISC", "Btn1099NEC", "Btn1099R", "Btn1099S"};
 // Commands whose windows are not in this version yet: disabled even with a file open.
-const std::string_view kLaterCommands[] = {"MnuPayer", "MnuPayee", "MnuPrintSetup", "MnuPrintLabels", "BtnPayer",
-                                           "BtnPayee", "Btn1096", "Btn1098", "Btn1099DIV", "Btn1099INT",
+const std::string_view kLaterCommands[] = {"MnuPrintSetup", "MnuPrintLabels", "Btn1096", "Btn1098", "Btn1099DIV", "Btn1099INT",
                                            "Btn1099MISC", "Btn1099NEC", "Btn1099R", "Btn1099S"};
 const char *const kAlwaysCommands[] = {"MnuOpen", "MnuNew", "MnuExit", "MnuTransfer", "MnuContents", "MnuAbout",
                                        "MnuWebUpdate", "BtnOpen", "BtnNew", "BtnHelp"};
@@ -148,7 +147,22 @@ TEST_F(MainWindowTest, NewCreatesTheFileInTheDataFolderAndOpensIt)
         QTest::keyClicks(static_cast<TFrmNewFileDlg &>(dialog).NewFileName, QStringLiteral("Acme & Co"));
         return int(QDialog::Accepted);
     });
+    // Then the payer dialog, already holding the name typed.
+    QString payerNameShown;
+    DialogRunner::QueueScript([&payerNameShown](QDialog &dialog) {
+        payerNameShown = dialog.findChild<QLineEdit *>(QStringLiteral("PayerName"))->text();
+        return int(QDialog::Accepted);
+    });
+    // And then the payee dialog on the first (empty) payee.
+    bool payeeShown = false;
+    DialogRunner::QueueScript([&payeeShown](QDialog &dialog) {
+        payeeShown = dialog.windowTitle() == QStringLiteral("Payee Data");
+        return int(QDialog::Accepted);
+    });
     m_main->command(QStringLiteral("MnuNew"))->trigger();
+    EXPECT_TRUE(payeeShown);
+    EXPECT_EQ(payerNameShown, QStringLiteral("Acme & Co"));
+    EXPECT_FALSE(DialogRunner::HasQueuedScripts());
 
     EXPECT_TRUE(m_data.PayerFileOpen);
     EXPECT_EQ(m_data.CurrentFileName, m_folders.DataFolder + QStringLiteral("Acme & Co.PE22"));

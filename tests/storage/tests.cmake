@@ -11,3 +11,4 @@ add_dependencies(storage_record_set_sharing_test RecordSetHolder)
 
 # data module, recent files
 kovrin_add_test(storage_data_module_test SOURCES storage/DataModuleTest.cpp storage/RecentFilesTest.cpp)
+include(storage/ui.cmake)
