@@ -1,6 +1,7 @@
 // The record engine and the data module on a payer file of 10,000 payees.
 // Goals on the development machine: index build under 30 ms, totals under 15 ms, deleting record 1
 // of 10,000 under 100 ms, and the whole process under 50 MB at its peak (reported as a counter).
+#include "GeneratedPayees.h"
 #include "storage/DataModule.h"
 
 #include <QCoreApplication>
@@ -14,45 +15,6 @@
 using namespace kovrin;
 
 namespace {
-
-constexpr int kPayees = 10000;
-
-const char *const kLastNames[] = {"Smith", "Johnson", "Williams", "Brown", "Jones", "Garcia", "Miller",
-                                  "Davis", "Rodriguez", "Martinez", "Hernandez", "Lopez", "Gonzalez"};
-
-TPayeeRecord generatedPayee(int i)
-{
-    TPayeeRecord payee;
-    const bool individual = i % 3 != 0;
-    payee.setFlag(PayeeField::Individual, individual);
-    const QString last = QString::fromLatin1(kLastNames[i % std::size(kLastNames)]) + QString::number(i * 7919 % 10007);
-    const QString first = QStringLiteral("Pat%1").arg(i % 97);
-    payee.setText(PayeeField::LastName, last);
-    payee.setText(PayeeField::FirstName, first);
-    payee.setText(PayeeField::PayeeName, individual ? first + u' ' + last : QStringLiteral("Company %1 LLC").arg(i));
-    payee.setText(PayeeField::SSN_IDNum, QStringLiteral("078-05-1120"));
-    payee.setAmount(PayeeField::F1099NEC1, (i % 50) * 101.25);
-    payee.setAmount(PayeeField::F1099NEC4, (i % 7) * 10.0);
-    return payee;
-}
-
-// One generated pair per process, written once.
-const QString &payeeFile()
-{
-    static QTemporaryDir dir;
-    static const QString path = [] {
-        const QString file = dir.filePath(QStringLiteral("Bench.PE22"));
-        QFile out(file);
-        out.open(QIODevice::WriteOnly);
-        for (int i = 0; i < kPayees; ++i)
-            out.write(reinterpret_cast<const char *>(generatedPayee(i).bytes().data()), TPayeeRecord::RecordSize);
-        QFile payer(dir.filePath(QStringLiteral("Bench.PR22")));
-        payer.open(QIODevice::WriteOnly);
-        payer.write(QByteArray(TPayerRecord::RecordSize, '\0'));
-        return file;
-    }();
-    return path;
-}
 
 // Answers OK to the delete confirmation.
 class ConfirmingUser final : public SilentUserInterface

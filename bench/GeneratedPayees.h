@@ -1,0 +1,14 @@
+#pragma once
+
+#include "payers/PayeeRecord.h"
+
+#include <QString>
+
+// A payer file of 10,000 generated payees, for the benchmarks: two in three are individuals, every
+// payee passes the payee dialog's checks and has a 1099-NEC amount.
+inline constexpr int kPayees = 10000;
+
+kovrin::TPayeeRecord generatedPayee(int i);
+
+// The generated pair's payee file, written once per process in a temporary folder.
+const QString &payeeFile();
