@@ -6,9 +6,21 @@
 #include "storage/PayeeIndex.h"
 #include "storage/PayerFileReader.h"
 
+#ifdef KOVRIN_WITH_RENDER
+#include "printing/RecordingCanvas.h"
+#include "printing/ReportOutput.h"
+#include "printing/ReportProject.h"
+#include "printing/ReportRecording.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#endif
+
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTextStream>
+
+#include <memory>
 
 using namespace kovrin;
 
@@ -18,7 +30,12 @@ const char kUsage[] =
     "usage: kovrinctl dump FILE.PE22\n"
     "       kovrinctl list FILE.PE22\n"
     "       kovrinctl totals FILE.PE22 --form FORM   (FORM: 1098, 1099-DIV, 1099-INT, 1099-MISC,\n"
-    "                                                1099-NEC, 1099-R, 1099-S)\n";
+    "                                                1099-NEC, 1099-R, 1099-S)\n"
+#ifdef KOVRIN_WITH_RENDER
+    "       kovrinctl render PROJECT REPORT [--param NAME=TEXT ...] (--pdf|--png|--html) FILE [--dpi N]\n"
+    "       kovrinctl replay RECORDING (--pdf|--png|--html) FILE [--page N] [--dpi N]\n"
+#endif
+    ;
 
 void dump(QTextStream &out, const QString &file)
 {
@@ -52,12 +69,113 @@ void totals(QTextStream &out, const QString &file, FormType form)
         << "FormTotalWithheld " << QString::number(totals.FormTotalWithheld, 'f', 2) << '\n';
 }
 
+#ifdef KOVRIN_WITH_RENDER
+// The output options of render and replay: the kind and file, and for images the page and dpi.
+struct OutputOptions
+{
+    QString kind; // "--pdf", "--png" or "--html"
+    QString file;
+    int page = 1;
+    double dpi = 100;
+};
+
+// Reads the output options from `args`, removing them; false when they are incomplete.
+bool takeOutputOptions(QStringList &args, OutputOptions &options)
+{
+    for (qsizetype i = 0; i + 1 < args.size();) {
+        const QString &option = args[i];
+        if (option == u"--pdf" || option == u"--png" || option == u"--html") {
+            options.kind = option;
+            options.file = args[i + 1];
+        } else if (option == u"--page") {
+            options.page = args[i + 1].toInt();
+        } else if (option == u"--dpi") {
+            options.dpi = args[i + 1].toDouble();
+        } else {
+            ++i;
+            continue;
+        }
+        args.remove(i, 2);
+    }
+    return !options.kind.isEmpty() && options.page >= 1 && options.dpi > 0;
+}
+
+void writeOutput(const ReportRecording &recording, const OutputOptions &options)
+{
+    if (options.kind == u"--pdf") {
+        ReportOutput::WritePdf(recording, options.file);
+    } else if (options.kind == u"--html") {
+        ReportOutput::WriteHtml(recording, options.file);
+    } else {
+        if (options.page > recording.PageCount())
+            throw AppException(QStringLiteral("there is no page %1").arg(options.page));
+        if (!ReportOutput::RenderPageImage(recording, options.page, options.dpi).save(options.file, "PNG"))
+            throw AppException(QStringLiteral("cannot write %1").arg(options.file));
+    }
+}
+
+// render PROJECT REPORT [--param NAME=TEXT ...] output options
+int render(QStringList args, QTextStream &err)
+{
+    OutputOptions options;
+    if (!takeOutputOptions(args, options) || args.size() < 2) {
+        err << kUsage;
+        return 2;
+    }
+    ReportProject project;
+    project.Open(args[0]);
+    project.SelectReport(args[1]);
+    for (qsizetype i = 2; i < args.size(); ++i) {
+        const qsizetype equals = args[i + 1 < args.size() ? i + 1 : i].indexOf(u'=');
+        if (args[i] != u"--param" || i + 1 >= args.size() || equals < 0) {
+            err << kUsage;
+            return 2;
+        }
+        ++i;
+        project.SetParam(args[i].left(equals), args[i].mid(equals + 1));
+    }
+    ReportRecording recording;
+    RecordingCanvas canvas(recording);
+    project.Execute(canvas);
+    canvas.Finish();
+    recording.Finish();
+    writeOutput(recording, options);
+    return 0;
+}
+
+// replay RECORDING output options
+int replay(QStringList args, QTextStream &err)
+{
+    OutputOptions options;
+    if (!takeOutputOptions(args, options) || args.size() != 1) {
+        err << kUsage;
+        return 2;
+    }
+    const auto recording = ReportRecording::Open(args[0]);
+    writeOutput(*recording, options);
+    return 0;
+}
+#endif
+
+// Drawing needs the GUI module's fonts; without a display it draws offscreen.
+std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv)
+{
+#ifdef KOVRIN_WITH_RENDER
+    if (argc > 1 && (qstrcmp(argv[1], "render") == 0 || qstrcmp(argv[1], "replay") == 0)) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+            qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }
+#endif
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    const auto app = makeApplication(argc, argv);
+    const QStringList args = app->arguments().mid(1);
     QTextStream out(stdout);
     QTextStream err(stderr);
 
@@ -66,6 +184,12 @@ int main(int argc, char **argv)
             dump(out, args[1]);
         } else if (args.size() == 2 && args[0] == u"list") {
             list(out, args[1]);
+#ifdef KOVRIN_WITH_RENDER
+        } else if (!args.isEmpty() && args[0] == u"render") {
+            return render(args.mid(1), err);
+        } else if (!args.isEmpty() && args[0] == u"replay") {
+            return replay(args.mid(1), err);
+#endif
         } else if (args.size() == 4 && args[0] == u"totals" && args[2] == u"--form") {
             const auto form = FormTypeFromName(args[3]);
             if (!form) {

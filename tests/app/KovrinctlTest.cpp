@@ -7,7 +7,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -114,3 +116,39 @@ TEST_F(KovrinctlTest, MissingDamagedOrMisusedGivesOneLineAndAnErrorCode)
 }
 
 } // namespace
+
+#ifdef KOVRINCTL_RENDERS
+namespace {
+
+TEST(KovrinctlRender, ReportToPdfPutsTheParameterWhereItsBoxSays)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("sample.pdf"));
+    const CtlRun run = kovrinctl({QStringLiteral("render"), QStringLiteral(KOVRIN_PRINTING_DATA "/sample.rav"),
+                                  QStringLiteral("Sample"), QStringLiteral("--param"), QStringLiteral("Box1=1,250.50"),
+                                  QStringLiteral("--pdf"), pdf});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString html = QString::fromUtf8(text.readAllStandardOutput());
+    const QRegularExpression word(QStringLiteral("xMax=\"([0-9.]+)\"[^>]*>1,250.50<"));
+    const auto match = word.match(html);
+    ASSERT_TRUE(match.hasMatch()) << html.toStdString();
+    EXPECT_NEAR(match.captured(1).toDouble() / 72.0, 7.9, 0.01) << "right-aligned at the box's right edge";
+}
+
+TEST(KovrinctlRender, DamagedSnapshotGivesOneLineAndAnErrorCode)
+{
+    QTemporaryDir dir;
+    WriteWholeFile(dir.filePath(QStringLiteral("bad.ndr")), "KOVRIN-REPORT\t1\nP\t1\nT\tArial\n");
+    const CtlRun run = kovrinctl({QStringLiteral("replay"), dir.filePath(QStringLiteral("bad.ndr")), QStringLiteral("--png"),
+                                  dir.filePath(QStringLiteral("x.png"))});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("kovrinctl: "))) << run.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("x.png"))));
+}
+
+} // namespace
+#endif

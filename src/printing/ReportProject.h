@@ -1,0 +1,97 @@
+#pragma once
+
+#include "printing/RecordedItem.h"
+#include "printing/ReportFont.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace kovrin {
+
+class ReportCanvas;
+
+// A named box of a report: where a parameter's text goes (`printed`), or where a screen lays an
+// entry control or label over the form picture (not printed). Inches from the sheet's top-left.
+struct ReportBox
+{
+    QString name;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    ReportFont font;
+    TextAlign align = TextAlign::Left;
+    bool fit = true;     // a text too long for the box is set smaller until it fits
+    bool printed = true; // a parameter; false: only a place for a screen control
+
+    double width() const { return x2 - x1; }
+};
+
+// One report: the drawing of a paper form (lines, boxes, shaded areas, fixed texts) and its named
+// boxes.
+struct ReportDefinition
+{
+    QString name;
+    double pageWidth = 8.5;
+    double pageHeight = 11.0;
+    std::vector<RecordedItem> elements;
+    std::vector<ReportBox> boxes;
+
+    const ReportBox *box(const QString &boxName) const;
+    QStringList parameterNames() const;
+
+    // Draws the form and, for every parameter that has a text in `params`, that text in its box:
+    // at the box's left, right or centre, its baseline a quarter of the font's height above the
+    // box's bottom, shrunk with FitFontSize when it is wider than the box.
+    void Draw(ReportCanvas &canvas, const QHash<QString, QString> &params) const;
+};
+
+// The report project "TaxForms.RAV": one file with one report per form, in our own JSON format:
+//
+//   { "format": "kovrin-report-project", "version": 1,
+//     "reports": [ { "name": "Form1099NEC", "page": [8.5, 11],
+//                    "elements": [ {"line": [x1, y1, x2, y2], "width": 0.01},
+//                                  {"box": [x1, y1, x2, y2], "width": 0.01, "radius": 0},
+//                                  {"fill": [x1, y1, x2, y2], "rgb": "#d9d9d9"},
+//                                  {"text": "1 Nonemployee compensation", "at": [x, y],
+//                                   "font": "Arial", "size": 7, "bold": false, "italic": false,
+//                                   "align": "left"} ],
+//                    "boxes": [ {"param": "Box1", "box": [x1, y1, x2, y2], "font": "Courier New",
+//                                "size": 10, "align": "right", "fit": true},
+//                               {"control": "LblPayer", "box": [x1, y1, x2, y2]} ] } ] }
+//
+// Texts of elements use the baseline as y, like every text of the report engine. The operations
+// are those the print runs use: Open, SelectReport, SetParam, ClearParams, Execute, Close.
+class ReportProject
+{
+public:
+    // Reads and checks the whole file; a malformed file raises AppException naming the file, the
+    // report and the element.
+    void Open(const QString &fileName);
+    void Close();
+    bool IsOpen() const { return !m_fileName.isEmpty(); }
+
+    // An unknown report raises AppException naming it.
+    void SelectReport(const QString &name);
+    // An unknown parameter of the selected report raises AppException naming both.
+    void SetParam(const QString &name, const QString &text);
+    void ClearParams();
+    // Draws the selected report with the parameters set onto the canvas's current page.
+    void Execute(ReportCanvas &canvas) const;
+
+    QStringList ReportNames() const;
+    const ReportDefinition &Report(const QString &name) const;
+
+    // For tests and tools: reads a project from its text.
+    void OpenText(const QByteArray &json, const QString &fileName);
+
+private:
+    const ReportDefinition &selected() const;
+
+    QString m_fileName;
+    std::vector<ReportDefinition> m_reports;
+    int m_selected = -1;
+    QHash<QString, QString> m_params;
+};
+
+} // namespace kovrin
