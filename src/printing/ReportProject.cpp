@@ -180,8 +180,10 @@ void ReportDefinition::Draw(ReportCanvas &canvas, const QHash<QString, QString> 
         if (!b.printed || text.isEmpty())
             continue;
         ReportFont font = b.font;
+        // FitFontSize rounds the characters per inch to two decimals, which can leave a text a
+        // thousandth of an inch too wide; the exact size caps it, so nothing crosses a box's edge.
         if (b.fit)
-            font.size = std::min(font.size, FitFontSize(text, b.width()));
+            font.size = std::min({font.size, FitFontSize(text, b.width()), 120.0 * b.width() / text.size()});
         canvas.SetFont(font);
         canvas.GotoXY(b.x1, b.y2 - 0.25 * font.size / 72.0);
         switch (b.align) {

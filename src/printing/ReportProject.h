@@ -42,7 +42,8 @@ struct ReportDefinition
 
     // Draws the form and, for every parameter that has a text in `params`, that text in its box:
     // at the box's left, right or centre, its baseline a quarter of the font's height above the
-    // box's bottom, shrunk with FitFontSize when it is wider than the box.
+    // box's bottom, shrunk with FitFontSize (never past the box's edge) when it is wider than the
+    // box at its size, for a face that sets 10 characters an inch at 12 points.
     void Draw(ReportCanvas &canvas, const QHash<QString, QString> &params) const;
 };
 

@@ -1,0 +1,5 @@
+# the drawings of the eight forms in the report project the program ships
+kovrin_add_test(printing_forms_test SOURCES printing/FormReportsTest.cpp)
+target_compile_definitions(printing_forms_test PRIVATE KOVRIN_REPORT_PROJECT="${KOVRIN_REPORT_PROJECT}")
+add_dependencies(printing_forms_test kovrin_report_project)
+target_compile_definitions(printing_forms_test PRIVATE KOVRIN_GOLDEN_DIR="${CMAKE_CURRENT_SOURCE_DIR}/printing/golden")
