@@ -5,6 +5,7 @@
 #include "helpers/UserInterface.h"
 #include "payers/Payer.h"
 #include "payers/PayerRules.h"
+#include "payers/PayerFixtures.h"
 #include "shell/DialogRunner.h"
 #include "storage/DataModule.h"
 #include "support/RecordFiles.h"
@@ -42,27 +43,6 @@ using namespace kovrin::test;
 
 namespace {
 
-const QString kNoPhone = QStringLiteral("   -   -    ");
-const QString kNoEIN = QStringLiteral("  -       ");
-const QString kNoSSN = QStringLiteral("   -  -    ");
-
-PayerEntries ValidEntries()
-{
-    PayerEntries e;
-    e.PayerName = QStringLiteral("Acme Supply");
-    e.Address1 = QStringLiteral("12 Main St");
-    e.City = QStringLiteral("Albany");
-    e.State = QStringLiteral("NY");
-    e.ZipCode = QStringLiteral("12207");
-    e.Contact = QStringLiteral("Jane Doe");
-    e.PhoneNum = QStringLiteral("518-555-0100");
-    e.FaxNum = kNoPhone;
-    e.EmpIDNum = QStringLiteral("12-3456789");
-    e.SocSecNum = kNoSSN;
-    e.StateName1 = QStringLiteral("NY");
-    e.StateID1 = QStringLiteral("123456");
-    return e;
-}
 
 // Types `value` as a user would: the old text selected and erased first. A masked field gets only
 // the digits; the mask puts the hyphens and keeps the blanks.

@@ -1,5 +1,6 @@
 // The payer window's rules and its load and store, without a window.
 #include "payers/PayerRules.h"
+#include "payers/PayerFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -23,31 +24,10 @@ void PrintTo(const PayerEntries &e, std::ostream *os)
 } // namespace kovrin
 
 using namespace kovrin;
+using namespace kovrin::test;
 
 namespace {
 
-const QString kNoPhone = QStringLiteral("   -   -    ");
-const QString kNoEIN = QStringLiteral("  -       ");
-const QString kNoSSN = QStringLiteral("   -  -    ");
-
-// Entries that pass every rule; each case breaks or relaxes them.
-PayerEntries ValidEntries()
-{
-    PayerEntries e;
-    e.PayerName = QStringLiteral("Acme Supply");
-    e.Address1 = QStringLiteral("12 Main St");
-    e.City = QStringLiteral("Albany");
-    e.State = QStringLiteral("NY");
-    e.ZipCode = QStringLiteral("12207");
-    e.Contact = QStringLiteral("Jane Doe");
-    e.PhoneNum = QStringLiteral("518-555-0100");
-    e.FaxNum = kNoPhone;
-    e.EmpIDNum = QStringLiteral("12-3456789");
-    e.SocSecNum = kNoSSN;
-    e.StateName1 = QStringLiteral("NY");
-    e.StateID1 = QStringLiteral("123456");
-    return e;
-}
 
 struct RuleCase
 {
