@@ -16,22 +16,6 @@ const QColor kTeal(0x0f, 0x8b, 0x8d);
 const QColor kPaper(0xfb, 0xfc, 0xfd);
 const QColor kAccent(0xf2, 0xa5, 0x41);
 
-// Paints at 24 and 48 pixels so the icon is sharp on both ordinary and high-density screens.
-QIcon paintedIcon(const std::function<void(QPainter &)> &paint)
-{
-    QIcon icon;
-    for (int size : {24, 48}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(size / 24.0, size / 24.0);
-        paint(painter);
-        icon.addPixmap(pixmap);
-    }
-    return icon;
-}
-
 void sheet(QPainter &p, const QRectF &r)
 {
     QPainterPath path;
@@ -140,14 +124,29 @@ void paintGlyph(QPainter &p, ToolGlyph glyph)
 
 } // namespace
 
+QIcon PaintedIcon(int gridSize, const std::function<void(QPainter &)> &paint)
+{
+    QIcon icon;
+    for (int size : {gridSize, 2 * gridSize}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(double(size) / gridSize, double(size) / gridSize);
+        paint(painter);
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
 QIcon ToolIcon(ToolGlyph glyph)
 {
-    return paintedIcon([glyph](QPainter &p) { paintGlyph(p, glyph); });
+    return PaintedIcon(24, [glyph](QPainter &p) { paintGlyph(p, glyph); });
 }
 
 QIcon FormIcon(const QString &label)
 {
-    return paintedIcon([label](QPainter &p) {
+    return PaintedIcon(24, [label](QPainter &p) {
         sheet(p, QRectF(3, 1.5, 18, 21));
         p.setPen(Qt::NoPen);
         p.setBrush(kTeal);
@@ -165,7 +164,7 @@ QIcon FormIcon(const QString &label)
 
 QIcon ProductIcon()
 {
-    return paintedIcon([](QPainter &p) {
+    return PaintedIcon(24, [](QPainter &p) {
         p.setPen(Qt::NoPen);
         p.setBrush(kTeal);
         p.drawRoundedRect(QRectF(1, 1, 22, 22), 5, 5);

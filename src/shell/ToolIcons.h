@@ -3,10 +3,18 @@
 #include <QIcon>
 #include <QString>
 
+#include <functional>
+
+class QPainter;
+
 namespace kovrin {
 
 // The program's own pictures, drawn rather than shipped as files so that they scale cleanly and
 // follow the palette: the tool-bar glyphs and the product icon.
+// An icon painted by `paint` on a `gridSize` x `gridSize` grid, at that size and at twice it, so it
+// is sharp on ordinary and high-density screens alike.
+QIcon PaintedIcon(int gridSize, const std::function<void(QPainter &)> &paint);
+
 enum class ToolGlyph {
     Open, New, Payer, Payee, Backup, Restore, SaveAs, Help,
 };

@@ -1,11 +1,11 @@
 #include "storage/RSNavigator.h"
 
 #include "helpers/RunCommand.h"
+#include "shell/ToolIcons.h"
 #include "storage/RecordSet.h"
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 #include <QResizeEvent>
 #include <QToolButton>
 
@@ -40,16 +40,10 @@ void triangle(QPainter &p, qreal tipX, qreal baseX)
     p.drawPath(path);
 }
 
-// The glyph of a button, drawn on a 16-pixel grid (and at twice the size for dense screens).
+// The glyph of a button, drawn on a 16-pixel grid.
 QIcon navigatorGlyph(TButtonAction action)
 {
-    QIcon icon;
-    for (int size : {16, 32}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(size / 16.0, size / 16.0);
+    return PaintedIcon(16, [action](QPainter &p) {
         p.setPen(Qt::NoPen);
         p.setBrush(kGlyphInk);
         switch (action) {
@@ -81,9 +75,7 @@ QIcon navigatorGlyph(TButtonAction action)
             p.drawRect(QRectF(3, 7, 10, 2));
             break;
         }
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+    });
 }
 
 } // namespace

@@ -25,19 +25,6 @@
 #include <functional>
 #include <vector>
 
-namespace kovrin {
-// Failures print the entries field by field instead of their bytes.
-void PrintTo(const PayerEntries &e, std::ostream *os)
-{
-    TPayerRecord record;
-    StorePayerEntries(e, record);
-    for (const FieldDef &field : PayerFields())
-        if (field.type == FieldType::Text && field.offset != fieldDef(PayerField::CityStZip).offset
-            && field.offset != fieldDef(PayerField::Password).offset)
-            *os << "\n  " << field.name << "=[" << RecordImage::text(record.bytes(), field).toStdString() << "]";
-}
-} // namespace kovrin
-
 using namespace kovrin;
 using namespace kovrin::test;
 

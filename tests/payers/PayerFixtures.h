@@ -1,8 +1,24 @@
 #pragma once
 
+#include "payers/PayerRecord.h"
 #include "payers/PayerRules.h"
 
 #include <QString>
+
+#include <ostream>
+
+namespace kovrin {
+// Failures print the entries field by field instead of their bytes.
+inline void PrintTo(const PayerEntries &e, std::ostream *os)
+{
+    TPayerRecord record;
+    StorePayerEntries(e, record);
+    for (const FieldDef &field : PayerFields())
+        if (field.type == FieldType::Text && field.offset != fieldDef(PayerField::CityStZip).offset
+            && field.offset != fieldDef(PayerField::Password).offset)
+            *os << "\n  " << field.name << "=[" << RecordImage::text(record.bytes(), field).toStdString() << "]";
+}
+} // namespace kovrin
 
 namespace kovrin::test {
 
