@@ -32,7 +32,7 @@ const char kUsage[] =
     "       kovrinctl totals FILE.PE22 --form FORM   (FORM: 1098, 1099-DIV, 1099-INT, 1099-MISC,\n"
     "                                                1099-NEC, 1099-R, 1099-S)\n"
 #ifdef KOVRIN_WITH_RENDER
-    "       kovrinctl render PROJECT REPORT [--param NAME=TEXT ...] (--pdf|--png|--html) FILE [--dpi N]\n"
+    "       kovrinctl render PROJECT REPORT [--param NAME=TEXT ...] [--boxes] (--pdf|--png|--html) FILE [--dpi N]\n"
     "       kovrinctl replay RECORDING (--pdf|--png|--html) FILE [--page N] [--dpi N]\n"
 #endif
     ;
@@ -114,10 +114,32 @@ void writeOutput(const ReportRecording &recording, const OutputOptions &options)
     }
 }
 
-// render PROJECT REPORT [--param NAME=TEXT ...] output options
+// --boxes: every named box of the report tinted under the drawing (parameters yellow, the places
+// of screen controls blue) and outlined with its name over it, to see where texts and controls go.
+void drawBoxTints(ReportCanvas &canvas, const ReportDefinition &report)
+{
+    for (const ReportBox &box : report.boxes) {
+        if (box.name != u"Form")
+            canvas.FillRect(box.x1, box.y1, box.x2, box.y2, box.printed ? 0xfff3a0 : 0xbfe0ff);
+    }
+}
+
+void drawBoxOutlines(ReportCanvas &canvas, const ReportDefinition &report)
+{
+    canvas.SetFont(QStringLiteral("Arial"), 4);
+    for (const ReportBox &box : report.boxes) {
+        if (box.name == u"Form")
+            continue;
+        canvas.Rectangle(box.x1, box.y1, box.x2, box.y2, 0.004);
+        canvas.PrintXY(box.x1 + 0.01, box.y1 + 0.05, box.name);
+    }
+}
+
+// render PROJECT REPORT [--param NAME=TEXT ...] [--boxes] output options
 int render(QStringList args, QTextStream &err)
 {
     OutputOptions options;
+    const bool boxes = args.removeAll(QStringLiteral("--boxes")) > 0;
     if (!takeOutputOptions(args, options) || args.size() < 2) {
         err << kUsage;
         return 2;
@@ -136,7 +158,11 @@ int render(QStringList args, QTextStream &err)
     }
     ReportRecording recording;
     RecordingCanvas canvas(recording);
+    if (boxes)
+        drawBoxTints(canvas, project.Report(args[1]));
     project.Execute(canvas);
+    if (boxes)
+        drawBoxOutlines(canvas, project.Report(args[1]));
     canvas.Finish();
     recording.Finish();
     writeOutput(recording, options);

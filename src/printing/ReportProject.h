@@ -25,6 +25,15 @@ struct ReportBox
     bool printed = true; // a parameter; false: only a place for a screen control
 
     double width() const { return x2 - x1; }
+    bool contains(const ReportBox &other) const
+    {
+        return other.x1 >= x1 && other.y1 >= y1 && other.x2 <= x2 && other.y2 <= y2;
+    }
+    // Boxes that only touch along an edge do not overlap.
+    bool overlaps(const ReportBox &other) const
+    {
+        return x1 < other.x2 && other.x1 < x2 && y1 < other.y2 && other.y1 < y2;
+    }
 };
 
 // One report: the drawing of a paper form (lines, boxes, shaded areas, fixed texts) and its named
@@ -59,7 +68,7 @@ struct ReportDefinition
 //                                   "align": "left"} ],
 //                    "boxes": [ {"param": "Box1", "box": [x1, y1, x2, y2], "font": "Courier New",
 //                                "size": 10, "align": "right", "fit": true},
-//                               {"control": "LblPayer", "box": [x1, y1, x2, y2]} ] } ] }
+//                               {"control": "LblCalendarYear", "box": [x1, y1, x2, y2]} ] } ] }
 //
 // Texts of elements use the baseline as y, like every text of the report engine. The operations
 // are those the print runs use: Open, SelectReport, SetParam, ClearParams, Execute, Close.

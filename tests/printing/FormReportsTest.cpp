@@ -79,16 +79,6 @@ protected:
     ReportProject m_project;
 };
 
-bool inside(const ReportBox &inner, const ReportBox &outer)
-{
-    return inner.x1 >= outer.x1 && inner.y1 >= outer.y1 && inner.x2 <= outer.x2 && inner.y2 <= outer.y2;
-}
-
-bool overlap(const ReportBox &a, const ReportBox &b)
-{
-    return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
-}
-
 } // namespace
 
 TEST_F(FormReportsTest, EveryFormTakesExactlyItsParameters)
@@ -118,9 +108,9 @@ TEST_F(FormReportsTest, ParameterBoxesLieInsideTheFormAndApart)
         for (const ReportBox &box : report.boxes) {
             if (!box.printed)
                 continue;
-            EXPECT_TRUE(inside(box, *outline)) << box.name.toStdString();
+            EXPECT_TRUE(outline->contains(box)) << box.name.toStdString();
             for (const ReportBox *other : printed)
-                EXPECT_FALSE(overlap(box, *other)) << box.name.toStdString() << " and " << other->name.toStdString();
+                EXPECT_FALSE(box.overlaps(*other)) << box.name.toStdString() << " and " << other->name.toStdString();
             printed.push_back(&box);
         }
     }
