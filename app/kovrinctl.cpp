@@ -7,6 +7,7 @@
 #include "storage/PayerFileReader.h"
 
 #ifdef KOVRIN_WITH_RENDER
+#include "printing/FormPicture.h"
 #include "printing/RecordingCanvas.h"
 #include "printing/ReportOutput.h"
 #include "printing/ReportProject.h"
@@ -14,6 +15,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #endif
 
 #include <QCoreApplication>
@@ -34,6 +36,7 @@ const char kUsage[] =
 #ifdef KOVRIN_WITH_RENDER
     "       kovrinctl render PROJECT REPORT [--param NAME=TEXT ...] [--boxes] (--pdf|--png|--html) FILE [--dpi N]\n"
     "       kovrinctl replay RECORDING (--pdf|--png|--html) FILE [--page N] [--dpi N]\n"
+    "       kovrinctl picture PROJECT REPORT FILE.png [--ppi N] [--boxes]   (the form screen's picture)\n"
 #endif
     ;
 
@@ -181,13 +184,47 @@ int replay(QStringList args, QTextStream &err)
     writeOutput(*recording, options);
     return 0;
 }
+
+// picture PROJECT REPORT FILE.png [--ppi N] [--boxes]: the form's picture as its screen shows it,
+// with --boxes the places of the screen's labels and controls outlined in blue.
+int picture(QStringList args, QTextStream &err)
+{
+    const bool boxes = args.removeAll(QStringLiteral("--boxes")) > 0;
+    double pixelsPerInch = 96;
+    const qsizetype ppi = args.indexOf(QStringLiteral("--ppi"));
+    if (ppi >= 0 && ppi + 1 < args.size()) {
+        pixelsPerInch = args[ppi + 1].toDouble();
+        args.remove(ppi, 2);
+    }
+    if (args.size() != 3 || pixelsPerInch <= 0) {
+        err << kUsage;
+        return 2;
+    }
+    ReportProject project;
+    project.Open(args[0]);
+    const ReportDefinition &report = project.Report(args[1]);
+    const FormPicture picture(report, pixelsPerInch);
+    QImage image = picture.image();
+    if (boxes) {
+        QPainter painter(&image);
+        painter.setPen(QColor(0, 90, 255));
+        for (const ReportBox &box : report.boxes) {
+            if (box.name != u"Form")
+                painter.drawRect(picture.boxRect(box.name));
+        }
+    }
+    if (!image.save(args[2], "PNG"))
+        throw AppException(QStringLiteral("cannot write %1").arg(args[2]));
+    return 0;
+}
 #endif
 
 // Drawing needs the GUI module's fonts; without a display it draws offscreen.
 std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv)
 {
 #ifdef KOVRIN_WITH_RENDER
-    if (argc > 1 && (qstrcmp(argv[1], "render") == 0 || qstrcmp(argv[1], "replay") == 0)) {
+    if (argc > 1 && (qstrcmp(argv[1], "render") == 0 || qstrcmp(argv[1], "replay") == 0
+                     || qstrcmp(argv[1], "picture") == 0)) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
             qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
         return std::make_unique<QGuiApplication>(argc, argv);
@@ -215,6 +252,8 @@ int main(int argc, char **argv)
             return render(args.mid(1), err);
         } else if (!args.isEmpty() && args[0] == u"replay") {
             return replay(args.mid(1), err);
+        } else if (!args.isEmpty() && args[0] == u"picture") {
+            return picture(args.mid(1), err);
 #endif
         } else if (args.size() == 4 && args[0] == u"totals" && args[2] == u"--form") {
             const auto form = FormTypeFromName(args[3]);

@@ -15,6 +15,8 @@ target_sources(kovrin_core PRIVATE
 if(KOVRIN_BUILD_UI)
   add_library(kovrin_render STATIC)
   target_sources(kovrin_render PRIVATE
+    printing/FormPicture.cpp
+    printing/FormPicture.h
     printing/HtmlCanvas.cpp
     printing/HtmlCanvas.h
     printing/PainterCanvas.cpp

@@ -3,3 +3,8 @@ kovrin_add_test(printing_forms_test SOURCES printing/FormReportsTest.cpp)
 target_compile_definitions(printing_forms_test PRIVATE KOVRIN_REPORT_PROJECT="${KOVRIN_REPORT_PROJECT}")
 add_dependencies(printing_forms_test kovrin_report_project)
 target_compile_definitions(printing_forms_test PRIVATE KOVRIN_GOLDEN_DIR="${CMAKE_CURRENT_SOURCE_DIR}/printing/golden")
+
+# the form pictures of the form screens, drawn at screen scale
+kovrin_add_test(printing_picture_test WIDGETS SOURCES printing/FormPictureTest.cpp)
+target_compile_definitions(printing_picture_test PRIVATE KOVRIN_REPORT_PROJECT="${KOVRIN_REPORT_PROJECT}")
+add_dependencies(printing_picture_test kovrin_report_project)
