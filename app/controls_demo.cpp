@@ -1,5 +1,8 @@
 // kovrin-controls-demo: a developer's window with one of each data-entry control, to try their
 // keyboard behaviour by hand. Not part of the program's menus.
+//   kovrin-controls-demo                      the controls, one of each
+//   kovrin-controls-demo --form Form1099NEC   a form's picture at screen scale with a control of
+//                                             each item's kind over its box, labels named
 #include "controls/CheckBoxEdit.h"
 #include "controls/DateEdit.h"
 #include "controls/DollarEdit.h"
@@ -7,6 +10,9 @@
 #include "controls/FilterEdit.h"
 #include "controls/StateEdit.h"
 #include "controls/TabListBox.h"
+#include "forms/ScreenLayout.h"
+#include "printing/FormPicture.h"
+#include "helpers/AppException.h"
 #include "helpers/UserInterface.h"
 #include "shell/QtUserInterface.h"
 #include "shell/VisualStyle.h"
@@ -18,12 +24,88 @@
 
 using namespace kovrin;
 
+namespace {
+
+// A control of the item's kind, as a form screen will make it.
+QWidget *makeControl(const ScreenItem &item, const ReportBox &box, QWidget *parent)
+{
+    QLineEdit *edit = nullptr;
+    switch (item.kind) {
+    case ScreenItemKind::Amount: edit = new TDollarEdit(parent); break;
+    case ScreenItemKind::Check: edit = new TCheckBoxEdit(parent); break;
+    case ScreenItemKind::Date: edit = new TDateEdit(parent); break;
+    case ScreenItemKind::Text:
+    case ScreenItemKind::PlainText:
+    case ScreenItemKind::Digits:
+    case ScreenItemKind::FreeText: edit = new TFilterEdit(parent); break;
+    default: {
+        auto *label = new QLabel(QString(item.name), parent);
+        label->setAlignment(box.align == TextAlign::Right    ? Qt::AlignRight | Qt::AlignVCenter
+                            : box.align == TextAlign::Center ? Qt::AlignCenter
+                                                             : Qt::AlignLeft | Qt::AlignVCenter);
+        QFont font = label->font();
+        font.setBold(item.kind == ScreenItemKind::Label);
+        label->setFont(font);
+        label->setAutoFillBackground(item.kind == ScreenItemKind::Cover || item.kind == ScreenItemKind::Caption);
+        return label;
+    }
+    }
+    edit->setFrame(false);
+    if (item.kind != ScreenItemKind::Check)
+        edit->setAlignment(box.align == TextAlign::Right ? Qt::AlignRight : box.align == TextAlign::Center ? Qt::AlignHCenter : Qt::AlignLeft);
+    return edit;
+}
+
+// The form's picture with its screen's controls laid over their boxes.
+int showForm(QApplication &app, const QString &reportName)
+{
+    ReportProject project;
+    project.Open(QCoreApplication::applicationDirPath() + QStringLiteral("/TaxForms.RAV"));
+    const ReportDefinition &report = project.Report(reportName);
+    const ScreenLayout *layout = nullptr;
+    for (const ScreenLayout &candidate : ScreenLayouts()) {
+        if (candidate.report == reportName)
+            layout = &candidate;
+    }
+    const FormPicture picture(report, 96.0);
+    QLabel window;
+    window.setWindowTitle(reportName);
+    // The paper is white and its entries dark, whatever the program's colours.
+    QPalette paper = window.palette();
+    for (const auto role : {QPalette::Window, QPalette::Base})
+        paper.setColor(role, Qt::white);
+    for (const auto role : {QPalette::WindowText, QPalette::Text})
+        paper.setColor(role, Qt::black);
+    window.setPalette(paper);
+    window.setPixmap(QPixmap::fromImage(picture.image()));
+    window.setFixedSize(picture.image().size());
+    for (const ScreenItem &item : layout ? layout->items : std::span<const ScreenItem>()) {
+        QWidget *control = makeControl(item, *report.box(QString(item.box)), &window);
+        control->setObjectName(QString(item.name));
+        control->setGeometry(picture.boxRect(QString(item.box)));
+    }
+    window.show();
+    return app.exec();
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     ApplyCyanNight(app);
     QtUserInterface userInterface;
     ScopedUserInterface installed(userInterface);
+
+    const QStringList args = app.arguments();
+    if (args.size() == 3 && args[1] == u"--form") {
+        try {
+            return showForm(app, args[2]);
+        } catch (const AppException &e) {
+            qCritical("%s", qPrintable(e.message()));
+            return 1;
+        }
+    }
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("Kovrin controls"));
