@@ -122,7 +122,7 @@ void writeOutput(const ReportRecording &recording, const OutputOptions &options)
 void drawBoxTints(ReportCanvas &canvas, const ReportDefinition &report)
 {
     for (const ReportBox &box : report.boxes) {
-        if (box.name != u"Form")
+        if (box.name != kFormOutlineBox)
             canvas.FillRect(box.x1, box.y1, box.x2, box.y2, box.printed ? 0xfff3a0 : 0xbfe0ff);
     }
 }
@@ -131,7 +131,7 @@ void drawBoxOutlines(ReportCanvas &canvas, const ReportDefinition &report)
 {
     canvas.SetFont(QStringLiteral("Arial"), 4);
     for (const ReportBox &box : report.boxes) {
-        if (box.name == u"Form")
+        if (box.name == kFormOutlineBox)
             continue;
         canvas.Rectangle(box.x1, box.y1, box.x2, box.y2, 0.004);
         canvas.PrintXY(box.x1 + 0.01, box.y1 + 0.05, box.name);
@@ -209,7 +209,7 @@ int picture(QStringList args, QTextStream &err)
         QPainter painter(&image);
         painter.setPen(QColor(0, 90, 255));
         for (const ReportBox &box : report.boxes) {
-            if (box.name != u"Form")
+            if (box.name != kFormOutlineBox)
                 painter.drawRect(picture.boxRect(box.name));
         }
     }

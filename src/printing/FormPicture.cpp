@@ -23,7 +23,7 @@ const ReportBox &namedBox(const ReportDefinition &report, const QString &name)
 
 FormPicture::FormPicture(const ReportDefinition &report, double pixelsPerInch)
     : m_report(report)
-    , m_outline(namedBox(report, QStringLiteral("Form")))
+    , m_outline(namedBox(report, kFormOutlineBox))
     , m_pixelsPerInch(pixelsPerInch)
 {
     // One pixel more than the outline's width and height, so that its right and bottom lines,

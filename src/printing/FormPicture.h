@@ -8,7 +8,7 @@
 namespace kovrin {
 
 // The picture of a paper form that its form screen shows: the report's drawing with no parameter
-// set, cut to the form's outline (the report's box "Form") and drawn at a screen scale, and the
+// set, cut to the form's outline (the report's box `kFormOutlineBox`) and drawn at a screen scale, and the
 // place of each named box on it, where the screen lays the label or control of that box.
 class FormPicture
 {

@@ -4,6 +4,7 @@
 #include "printing/ReportFont.h"
 
 #include <QHash>
+#include <QLatin1String>
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +36,10 @@ struct ReportBox
         return x1 < other.x2 && other.x1 < x2 && y1 < other.y2 && other.y1 < y2;
     }
 };
+
+// The control box of every form's report that outlines the whole form: the picture a form screen
+// shows is cut to it.
+inline constexpr QLatin1String kFormOutlineBox("Form");
 
 // One report: the drawing of a paper form (lines, boxes, shaded areas, fixed texts) and its named
 // boxes.

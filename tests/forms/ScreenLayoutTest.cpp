@@ -69,7 +69,7 @@ TEST_F(ScreenLayoutTest, EveryNamedBoxHasExactlyOneScreenItem)
             boxes.insert(QString(item.box));
         }
         for (const ReportBox &box : report.boxes) {
-            if (box.name != u"Form") {
+            if (box.name != kFormOutlineBox) {
                 EXPECT_TRUE(boxes.contains(box.name)) << "no screen item over " << box.name.toStdString();
             }
         }
@@ -81,7 +81,7 @@ TEST_F(ScreenLayoutTest, ItemsLieInsideTheFormAndApart)
     for (const ScreenLayout &layout : ScreenLayouts()) {
         SCOPED_TRACE(nameOf(layout.report));
         const ReportDefinition &report = reportOf(layout);
-        const ReportBox *outline = report.box(QStringLiteral("Form"));
+        const ReportBox *outline = report.box(kFormOutlineBox);
         ASSERT_NE(outline, nullptr);
         std::vector<const ReportBox *> placed;
         for (const ScreenItem &item : layout.items) {

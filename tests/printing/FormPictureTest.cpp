@@ -42,7 +42,7 @@ TEST_F(FormPictureTest, PictureIsTheFormsOutlineAtTheScreensScale)
     // The 1099-NEC's outline runs from (0.25, 0.5) to (7.5535, 5.3611) inches.
     const FormPicture picture(m_project.Report(QStringLiteral("Form1099NEC")), 96.0);
     EXPECT_EQ(picture.image().size(), QSize(725 - 24 + 1, 515 - 48 + 1));
-    EXPECT_EQ(picture.boxRect(QStringLiteral("Form")), QRect(0, 0, 701, 467));
+    EXPECT_EQ(picture.boxRect(kFormOutlineBox), QRect(0, 0, 701, 467));
     // Box 1 lies from (3.8, 1.812) to (6.203, 1.979) inches.
     EXPECT_EQ(picture.boxRect(QStringLiteral("Box1")), QRect(365 - 24, 174 - 48, 595 - 365, 190 - 174));
     // The frame's left line is drawn on the picture's first column, the paper inside stays white.

@@ -100,7 +100,7 @@ TEST_F(FormReportsTest, ParameterBoxesLieInsideTheFormAndApart)
     for (const FormParameters &form : expectedParameters()) {
         SCOPED_TRACE(form.report);
         const ReportDefinition &report = m_project.Report(QString::fromLatin1(form.report));
-        const ReportBox *outline = report.box(QStringLiteral("Form"));
+        const ReportBox *outline = report.box(kFormOutlineBox);
         ASSERT_NE(outline, nullptr) << "the form's outline";
         EXPECT_LE(outline->x2, report.pageWidth);
         EXPECT_LE(outline->y2, report.pageHeight);
