@@ -3,19 +3,19 @@
 //   kovrin-controls-demo                      the controls, one of each
 //   kovrin-controls-demo --form Form1099NEC   a form's picture at screen scale with a control of
 //                                             each item's kind over its box, labels named
-#include "controls/CheckBoxEdit.h"
-#include "controls/DateEdit.h"
-#include "controls/DollarEdit.h"
-#include "controls/EnterAsTab.h"
-#include "controls/FilterEdit.h"
-#include "controls/StateEdit.h"
-#include "controls/TabListBox.h"
+#include "controls/ui/CheckBoxEdit.h"
+#include "controls/ui/DateEdit.h"
+#include "controls/ui/DollarEdit.h"
+#include "controls/ui/EnterAsTab.h"
+#include "controls/ui/FilterEdit.h"
+#include "controls/ui/StateEdit.h"
+#include "controls/ui/TabbedListBox.h"
 #include "forms/ScreenLayout.h"
-#include "printing/FormPicture.h"
+#include "printing/render/FormPicture.h"
 #include "helpers/AppException.h"
 #include "helpers/UserInterface.h"
-#include "shell/QtUserInterface.h"
-#include "shell/VisualStyle.h"
+#include "shell/ui/QtUserInterface.h"
+#include "shell/ui/VisualStyle.h"
 
 #include <QApplication>
 #include <QFormLayout>

@@ -7,9 +7,9 @@
 #include "storage/PayerFileReader.h"
 
 #ifdef KOVRIN_WITH_RENDER
-#include "printing/FormPicture.h"
+#include "printing/render/FormPicture.h"
 #include "printing/RecordingCanvas.h"
-#include "printing/ReportOutput.h"
+#include "printing/render/ReportOutput.h"
 #include "printing/ReportProject.h"
 #include "printing/ReportRecording.h"
 

@@ -2,7 +2,7 @@
 // Goals on the development machine: index build under 30 ms, totals under 15 ms, deleting record 1
 // of 10,000 under 100 ms, and the whole process under 50 MB at its peak (reported as a counter).
 #include "GeneratedPayees.h"
-#include "storage/DataModule.h"
+#include "storage/FrmDataModule.h"
 
 #include <QCoreApplication>
 #include <QFile>

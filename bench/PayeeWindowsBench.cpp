@@ -2,10 +2,10 @@
 // Goals: a move (store, post, read one record, reload the fields) well within one screen frame
 // (16 ms); opening the list of 10,000 names under 200 ms.
 #include "GeneratedPayees.h"
-#include "payers/Payee.h"
-#include "storage/DataModule.h"
-#include "storage/RSNavigator.h"
-#include "storage/RecList.h"
+#include "payers/ui/FrmPayee.h"
+#include "storage/FrmDataModule.h"
+#include "storage/ui/RSNavigator.h"
+#include "storage/ui/FrmRecList.h"
 
 #include <QApplication>
 

@@ -2,7 +2,7 @@
 
 #include "helpers/TextHelpers.h"
 #include "payers/PayerRecord.h"
-#include "shell/PasswordCipher.h"
+#include "payers/PasswordCipher.h"
 
 namespace kovrin {
 

@@ -6,7 +6,7 @@
 #include "helpers/Interaction.h"
 #include "helpers/TextHelpers.h"
 #include "helpers/UserInterface.h"
-#include "storage/DataModule.h"
+#include "storage/FrmDataModule.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 // kovrinctl run as a separate program on files the data module wrote.
-#include "shell/PasswordCipher.h"
-#include "storage/DataModule.h"
+#include "payers/PasswordCipher.h"
+#include "storage/FrmDataModule.h"
 #include "support/RecordFiles.h"
 #include "support/ScriptedUserInterface.h"
 
@@ -124,7 +124,7 @@ TEST(KovrinctlRender, ReportToPdfPutsTheParameterWhereItsBoxSays)
 {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("sample.pdf"));
-    const CtlRun run = kovrinctl({QStringLiteral("render"), QStringLiteral(KOVRIN_PRINTING_DATA "/sample.rav"),
+    const CtlRun run = kovrinctl({QStringLiteral("render"), QStringLiteral(KOVRIN_TEST_DATA_DIR "/sample.rav"),
                                   QStringLiteral("Sample"), QStringLiteral("--param"), QStringLiteral("Box1=1,250.50"),
                                   QStringLiteral("--pdf"), pdf});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();

@@ -165,7 +165,7 @@ TEST_F(FormReportsTest, DrawingsMatchTheirGoldenRecordings)
         canvas.Finish();
         recording.Finish();
 
-        const QString golden = QStringLiteral(KOVRIN_GOLDEN_DIR "/") + name + QStringLiteral(".ndr");
+        const QString golden = QStringLiteral(KOVRIN_TEST_DATA_DIR "/") + name + QStringLiteral(".ndr");
         if (update) {
             recording.Save(golden);
             continue;

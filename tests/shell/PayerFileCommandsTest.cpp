@@ -1,8 +1,8 @@
 // The File-menu commands on real files, with a scripted user answering their dialogs.
 #include "helpers/AppException.h"
-#include "shell/PasswordCipher.h"
+#include "payers/PasswordCipher.h"
 #include "shell/PayerFileCommands.h"
-#include "storage/DataModule.h"
+#include "storage/FrmDataModule.h"
 #include "support/RecordFiles.h"
 #include "support/ScriptedUserInterface.h"
 

@@ -1,6 +1,6 @@
 // Carrying 2021 payer files forward, on real files.
 #include "helpers/AppException.h"
-#include "shell/PasswordCipher.h"
+#include "payers/PasswordCipher.h"
 #include "shell/PriorYearTransfer.h"
 #include "support/RecordFiles.h"
 

@@ -1,0 +1,120 @@
+#include "printing/render/ReportOutput.h"
+
+#include "printing/render/HtmlCanvas.h"
+#include "printing/render/PainterCanvas.h"
+#include "printing/ReportRecording.h"
+
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kovrin {
+
+namespace {
+
+constexpr int kPdfResolution = 1200;
+
+QPageLayout letterLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                       QPageLayout::Point);
+}
+
+[[noreturn]] void throwCannotWrite(const QString &fileName, const QString &why)
+{
+    throw ERecordingException(QStringLiteral("The report cannot be written to \"%1\": %2.")
+                                  .arg(QFileInfo(fileName).absoluteFilePath(), why));
+}
+
+} // namespace
+
+void ReportOutput::WritePdf(const ReportRecording &recording, const QString &fileName, const QString &title)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throwCannotWrite(fileName, file.errorString());
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(kPdfResolution);
+        writer.setPageLayout(letterLayout());
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Kovrin 2022"));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            throwCannotWrite(fileName, QStringLiteral("the PDF writer did not start"));
+        PainterCanvas canvas(painter, kPdfResolution, kPdfResolution, [&writer] { writer.newPage(); });
+        recording.ReplayAll(canvas);
+        painter.end();
+    }
+    if (!file.commit())
+        throwCannotWrite(fileName, file.errorString());
+}
+
+QImage ReportOutput::RenderPageImage(const ReportRecording &recording, int page, double dpi)
+{
+    const QSize size(static_cast<int>(std::lround(8.5 * dpi)), static_cast<int>(std::lround(11.0 * dpi)));
+    QImage image(size, QImage::Format_RGB32);
+    const int dotsPerMeter = static_cast<int>(std::lround(dpi / 0.0254));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    PainterCanvas canvas(painter, dpi, dpi);
+    recording.Replay(page, canvas);
+    canvas.Finish();
+    return image;
+}
+
+void ReportOutput::WriteHtml(const ReportRecording &recording, const QString &fileName, const QString &title)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throwCannotWrite(fileName, file.errorString());
+    HtmlCanvas canvas(file, title);
+    recording.ReplayAll(canvas);
+    canvas.EndDocument();
+    if (!file.commit())
+        throwCannotWrite(fileName, file.errorString());
+}
+
+void ReportOutput::PrintRecording(const ReportRecording &recording, QPrinter &printer, int copies)
+{
+    copies = std::max(copies, 1);
+    // CUPS and the PDF engine fall back to A4 unless the size is given; positions count from
+    // the sheet's corner, not from the printable area.
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setFullPage(true);
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+
+    const bool printerCopies = copies == 1 || printer.supportsMultipleCopies();
+    printer.setCopyCount(printerCopies ? copies : 1);
+    const int runs = printerCopies ? 1 : copies;
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw ERecordingException(
+            QStringLiteral("The report cannot be printed on \"%1\".").arg(printer.printerName()));
+    const double dpi = printer.resolution();
+    PainterCanvas canvas(painter, dpi, dpi, [&printer] { printer.newPage(); });
+    for (int run = 0; run < runs; ++run) {
+        for (int page = 1; page <= recording.PageCount(); ++page) {
+            if (run > 0 || page > 1)
+                canvas.NewPage();
+            recording.Replay(page, canvas);
+        }
+    }
+    canvas.Finish();
+    painter.end();
+}
+
+} // namespace kovrin

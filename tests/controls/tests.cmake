@@ -1,3 +1,0 @@
-include(controls/amount.cmake)
-include(controls/text.cmake)
-include(controls/date.cmake)

@@ -1,0 +1,210 @@
+// The main window, driven for real under the offscreen platform.
+#include "controls/ui/FilterEdit.h"
+#include "ui/DialogRunner.h"
+#include "shell/ui/FrmMain.h"
+#include "shell/ui/FrmNewFileDlg.h"
+#include "storage/FrmDataModule.h"
+#include "storage/Settings.h"
+#include "support/RecordFiles.h"
+#include "support/ScriptedUserInterface.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+using namespace kovrin;
+using namespace kovrin::test;
+
+namespace {
+
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    MainWindowTest() { m_settings.store().clear(); }
+
+    AppFolders folders() const
+    {
+        AppFolders folders;
+        folders.ProgramFolder = m_dir.filePath(QStringLiteral("program/"));
+        folders.DocumentsFolder = m_dir.filePath(QStringLiteral("Documents"));
+        folders.DataFolder = folders.DocumentsFolder + QStringLiteral("/Kovrin/2022/Data/");
+        folders.CacheFolder = m_dir.filePath(QStringLiteral("cache/"));
+        return folders;
+    }
+
+    QString makePayerFile(const QString &name, const QString &payerName)
+    {
+        TPayerRecord payer;
+        payer.setText(PayerField::PayerName, payerName);
+        WritePayer(m_dir.filePath(name + QStringLiteral(".PR22")), payer);
+        WritePayees(m_dir.filePath(name + QStringLiteral(".PE22")), {Business(QStringLiteral("Baker"))});
+        return m_dir.filePath(name + QStringLiteral(".PE22"));
+    }
+
+    bool enabled(const char *name) const { return m_main->command(QString::fromLatin1(name))->isEnabled(); }
+    bool formsMenuEnabled() const
+    {
+        return m_main->menuBar()->findChild<QMenu *>(QStringLiteral("MnuForms"))->menuAction()->isEnabled();
+    }
+
+    QTemporaryDir m_dir;
+    ScriptedUserInterface m_user;
+    ScopedUserInterface m_installed{m_user};
+    AppFolders m_folders = folders();
+    Settings m_settings;
+    TFrmDataModule m_data;
+    std::unique_ptr<TFrmMain> m_main = std::make_unique<TFrmMain>(m_data, m_settings, m_folders);
+};
+
+const char *const kFileCommands[] = {"MnuSaveAs", "MnuBackup", "MnuRestore", "MnuClose", "MnuPayer", "MnuPayee",
+                                     "MnuPrintSetup", "MnuPrintLabels", "MnuPassword", "BtnPayer", "BtnPayee",
+                                     "BtnBackup", "BtnRestore", "BtnSaveAs", "Btn1096", "Btn1098", "Btn1099DIV",
+                                     "Btn1099INT", "Btn1099MISC", "Btn1099NEC", "Btn1099R", "Btn1099S"};
+// Commands whose windows are not in this version yet: disabled even with a file open.
+const std::string_view kLaterCommands[] = {"MnuPrintSetup", "MnuPrintLabels", "Btn1096", "Btn1098", "Btn1099DIV", "Btn1099INT",
+                                           "Btn1099MISC", "Btn1099NEC", "Btn1099R", "Btn1099S"};
+const char *const kAlwaysCommands[] = {"MnuOpen", "MnuNew", "MnuExit", "MnuTransfer", "MnuContents", "MnuAbout",
+                                       "MnuWebUpdate", "BtnOpen", "BtnNew", "BtnHelp"};
+
+TEST_F(MainWindowTest, WithoutAFileOnlyTheFileFreeCommandsWorkAndTheNoticeShows)
+{
+    m_main->FormShow({}, m_dir.path(), false);
+    m_main->show();
+
+    for (const char *name : kFileCommands)
+        EXPECT_FALSE(enabled(name)) << name;
+    for (const char *name : kAlwaysCommands)
+        EXPECT_TRUE(enabled(name)) << name;
+    EXPECT_FALSE(formsMenuEnabled());
+    EXPECT_TRUE(m_main->messagePanel()->isVisible());
+    EXPECT_EQ(m_main->windowTitle(), QStringLiteral("Kovrin Version 2022.03"));
+    EXPECT_TRUE(QDir(m_folders.DataFolder).exists()) << "the data folder is created at start";
+}
+
+TEST_F(MainWindowTest, FileOnTheCommandLineOpensAndTheCaptionShowsThePayer)
+{
+    const QString file = makePayerFile(QStringLiteral("Acme"), QStringLiteral("Smith & Sons"));
+    m_main->FormShow({file}, m_dir.path(), false);
+    m_main->show();
+
+    EXPECT_TRUE(m_data.PayerFileOpen);
+    EXPECT_EQ(m_main->windowTitle(), QStringLiteral("Kovrin Version 2022.03 - Smith && Sons"));
+    for (const char *name : kFileCommands) {
+        const bool later = std::find(std::begin(kLaterCommands), std::end(kLaterCommands), std::string_view(name))
+                           != std::end(kLaterCommands);
+        EXPECT_EQ(enabled(name), !later) << name;
+    }
+    EXPECT_TRUE(formsMenuEnabled());
+    EXPECT_FALSE(m_main->messagePanel()->isVisible());
+
+    m_main->command(QStringLiteral("MnuClose"))->trigger();
+    EXPECT_FALSE(m_data.PayerFileOpen);
+    EXPECT_EQ(m_main->windowTitle(), QStringLiteral("Kovrin Version 2022.03"));
+    EXPECT_TRUE(m_main->messagePanel()->isVisible());
+    QAction *recent = m_main->command(QStringLiteral("MnuMRU0"));
+    EXPECT_TRUE(recent->isVisible());
+    EXPECT_EQ(recent->text(), QStringLiteral("&0 ") + file);
+}
+
+TEST_F(MainWindowTest, ClosingTheWindowPostsTheFileAndWritesTheRecentFiles)
+{
+    const QString file = makePayerFile(QStringLiteral("Acme"), QStringLiteral("Acme"));
+    m_main->FormShow({file}, m_dir.path(), false);
+    m_data.WorkPayee.setAmount(PayeeField::F1099NEC1, 42);
+    m_main->close();
+
+    EXPECT_FALSE(m_data.PayerFileOpen);
+    EXPECT_EQ(ReadPayees(file).at(0).amount(PayeeField::F1099NEC1), 42);
+    EXPECT_EQ(Settings().recentFiles(1), QStringList{file});
+}
+
+TEST_F(MainWindowTest, RecentFileThatIsGoneSaysSoAndStaysInTheList)
+{
+    const QString file = makePayerFile(QStringLiteral("Gone"), QStringLiteral("Gone"));
+    m_data.RecentFilesList.add(file);
+    m_data.RecentFilesList.save(m_settings);
+    m_main->FormShow({}, m_dir.path(), false);
+    QFile::remove(file);
+
+    m_main->command(QStringLiteral("MnuMRU0"))->trigger();
+
+    EXPECT_EQ(m_user.messageTexts(), QStringList{QStringLiteral("File not found")});
+    EXPECT_EQ(m_data.RecentFilesList.entry(0), file);
+    EXPECT_FALSE(m_data.PayerFileOpen);
+}
+
+TEST_F(MainWindowTest, NewCreatesTheFileInTheDataFolderAndOpensIt)
+{
+    m_main->FormShow({}, m_dir.path(), false);
+    DialogRunner::QueueScript([](QDialog &dialog) {
+        QTest::keyClicks(static_cast<TFrmNewFileDlg &>(dialog).NewFileName, QStringLiteral("Acme & Co"));
+        return int(QDialog::Accepted);
+    });
+    // Then the payer dialog, already holding the name typed.
+    QString payerNameShown;
+    DialogRunner::QueueScript([&payerNameShown](QDialog &dialog) {
+        payerNameShown = dialog.findChild<QLineEdit *>(QStringLiteral("PayerName"))->text();
+        return int(QDialog::Accepted);
+    });
+    // And then the payee dialog on the first (empty) payee.
+    bool payeeShown = false;
+    DialogRunner::QueueScript([&payeeShown](QDialog &dialog) {
+        payeeShown = dialog.windowTitle() == QStringLiteral("Payee Data");
+        return int(QDialog::Accepted);
+    });
+    m_main->command(QStringLiteral("MnuNew"))->trigger();
+    EXPECT_TRUE(payeeShown);
+    EXPECT_EQ(payerNameShown, QStringLiteral("Acme & Co"));
+    EXPECT_FALSE(DialogRunner::HasQueuedScripts());
+
+    EXPECT_TRUE(m_data.PayerFileOpen);
+    EXPECT_EQ(m_data.CurrentFileName, m_folders.DataFolder + QStringLiteral("Acme & Co.PE22"));
+    EXPECT_EQ(m_main->windowTitle(), QStringLiteral("Kovrin Version 2022.03 - Acme && Co"));
+    EXPECT_FALSE(m_main->messagePanel()->isVisible());
+    EXPECT_TRUE(enabled("MnuClose"));
+}
+
+TEST_F(MainWindowTest, HelpAndInstructionsGoThroughTheUserInterface)
+{
+    m_main->FormShow({}, m_dir.path(), false);
+    m_main->show();
+    QTest::keyClick(m_main.get(), Qt::Key_F1);
+    m_main->command(QStringLiteral("MnuLicenseAgreement"))->trigger();
+    EXPECT_EQ(m_user.helpTopics(), (QList<int>{1, 3}));
+
+    m_main->command(QStringLiteral("MnuForm1099MISC"))->trigger();
+    EXPECT_EQ(m_user.messageTexts(), QStringList{QStringLiteral("The IRS Instructions cannot no be found")});
+    QDir().mkpath(m_folders.ProgramFolder);
+    WriteWholeFile(m_folders.ProgramFolder + QStringLiteral("i1099misc22.pdf"), "%PDF-1.4");
+    m_main->command(QStringLiteral("MnuForm1099MISC"))->trigger();
+    EXPECT_EQ(m_user.openedExternally(), QStringList{m_folders.ProgramFolder + QStringLiteral("i1099misc22.pdf")});
+}
+
+TEST_F(MainWindowTest, ErrorsOfACommandAreShownAndTheProgramGoesOn)
+{
+    const QString file = makePayerFile(QStringLiteral("Acme"), QStringLiteral("Acme"));
+    m_main->FormShow({file}, m_dir.path(), false);
+    // Restore from a folder without a backup: the copy error reaches the error display.
+    DialogRunner::QueueScript([this](QDialog &dialog) {
+        dialog.findChild<QLineEdit *>(QStringLiteral("Path"))->setText(m_dir.filePath(QStringLiteral("empty")));
+        return int(QDialog::Accepted);
+    });
+    QDir().mkpath(m_dir.filePath(QStringLiteral("empty")));
+    m_main->command(QStringLiteral("MnuRestore"))->trigger();
+
+    ASSERT_EQ(m_user.messages().size(), 1);
+    EXPECT_EQ(m_user.messages().at(0).flags, MsgFlags::Error);
+    EXPECT_TRUE(m_user.messages().at(0).text.startsWith(QStringLiteral("The following error occured")));
+    EXPECT_TRUE(m_data.PayerFileOpen);
+    EXPECT_EQ(m_main->windowTitle(), QStringLiteral("Kovrin Version 2022.03 - Acme"));
+    EXPECT_EQ(Settings().backupPath(), m_dir.filePath(QStringLiteral("empty")));
+}
+
+} // namespace
