@@ -11,9 +11,9 @@
 #include "controls/ui/StateEdit.h"
 #include "controls/ui/TabbedListBox.h"
 #include "forms/ScreenLayout.h"
-#include "printing/render/FormPicture.h"
 #include "helpers/AppException.h"
 #include "helpers/UserInterface.h"
+#include "printing/render/FormPicture.h"
 #include "shell/ui/QtUserInterface.h"
 #include "shell/ui/VisualStyle.h"
 
@@ -31,18 +31,26 @@ QWidget *makeControl(const ScreenItem &item, const ReportBox &box, QWidget *pare
 {
     QLineEdit *edit = nullptr;
     switch (item.kind) {
-    case ScreenItemKind::Amount: edit = new TDollarEdit(parent); break;
-    case ScreenItemKind::Check: edit = new TCheckBoxEdit(parent); break;
-    case ScreenItemKind::Date: edit = new TDateEdit(parent); break;
+    case ScreenItemKind::Amount:
+        edit = new TDollarEdit(parent);
+        break;
+    case ScreenItemKind::Check:
+        edit = new TCheckBoxEdit(parent);
+        break;
+    case ScreenItemKind::Date:
+        edit = new TDateEdit(parent);
+        break;
     case ScreenItemKind::Text:
     case ScreenItemKind::PlainText:
     case ScreenItemKind::Digits:
-    case ScreenItemKind::FreeText: edit = new TFilterEdit(parent); break;
+    case ScreenItemKind::FreeText:
+        edit = new TFilterEdit(parent);
+        break;
     default: {
         auto *label = new QLabel(QString(item.name), parent);
-        label->setAlignment(box.align == TextAlign::Right    ? Qt::AlignRight | Qt::AlignVCenter
-                            : box.align == TextAlign::Center ? Qt::AlignCenter
-                                                             : Qt::AlignLeft | Qt::AlignVCenter);
+        label->setAlignment(box.align == TextAlign::Right        ? Qt::AlignRight | Qt::AlignVCenter
+                                : box.align == TextAlign::Center ? Qt::AlignCenter
+                                                                 : Qt::AlignLeft | Qt::AlignVCenter);
         QFont font = label->font();
         font.setBold(item.kind == ScreenItemKind::Label);
         label->setFont(font);
@@ -52,7 +60,9 @@ QWidget *makeControl(const ScreenItem &item, const ReportBox &box, QWidget *pare
     }
     edit->setFrame(false);
     if (item.kind != ScreenItemKind::Check)
-        edit->setAlignment(box.align == TextAlign::Right ? Qt::AlignRight : box.align == TextAlign::Center ? Qt::AlignHCenter : Qt::AlignLeft);
+        edit->setAlignment(box.align == TextAlign::Right        ? Qt::AlignRight
+                               : box.align == TextAlign::Center ? Qt::AlignHCenter
+                                                                : Qt::AlignLeft);
     return edit;
 }
 

@@ -7,11 +7,11 @@
 #include "storage/PayerFileReader.h"
 
 #ifdef KOVRIN_WITH_RENDER
-#include "printing/render/FormPicture.h"
 #include "printing/RecordingCanvas.h"
-#include "printing/render/ReportOutput.h"
 #include "printing/ReportProject.h"
 #include "printing/ReportRecording.h"
+#include "printing/render/FormPicture.h"
+#include "printing/render/ReportOutput.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -223,8 +223,8 @@ int picture(QStringList args, QTextStream &err)
 std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv)
 {
 #ifdef KOVRIN_WITH_RENDER
-    if (argc > 1 && (qstrcmp(argv[1], "render") == 0 || qstrcmp(argv[1], "replay") == 0
-                     || qstrcmp(argv[1], "picture") == 0)) {
+    if (argc > 1
+        && (qstrcmp(argv[1], "render") == 0 || qstrcmp(argv[1], "replay") == 0 || qstrcmp(argv[1], "picture") == 0)) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
             qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
         return std::make_unique<QGuiApplication>(argc, argv);

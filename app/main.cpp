@@ -1,10 +1,10 @@
 // Kovrin 2022: start-up only. Everything else lives in the libraries.
 #include "helpers/AppInfo.h"
 #include "helpers/Interaction.h"
-#include "shell/ui/HelpWindow.h"
-#include "shell/ui/FrmMain.h"
-#include "shell/ui/QtUserInterface.h"
 #include "shell/Startup.h"
+#include "shell/ui/FrmMain.h"
+#include "shell/ui/HelpWindow.h"
+#include "shell/ui/QtUserInterface.h"
 #include "shell/ui/VisualStyle.h"
 #include "storage/FrmDataModule.h"
 #include "storage/Settings.h"

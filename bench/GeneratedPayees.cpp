@@ -8,7 +8,7 @@
 using namespace kovrin;
 
 namespace {
-const char *const kLastNames[] = {"Smith", "Johnson", "Williams", "Brown", "Jones", "Garcia", "Miller",
+const char *const kLastNames[] = {"Smith", "Johnson",   "Williams", "Brown",     "Jones", "Garcia",  "Miller",
                                   "Davis", "Rodriguez", "Martinez", "Hernandez", "Lopez", "Gonzalez"};
 }
 

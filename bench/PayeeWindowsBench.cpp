@@ -4,8 +4,8 @@
 #include "GeneratedPayees.h"
 #include "payers/ui/FrmPayee.h"
 #include "storage/FrmDataModule.h"
-#include "storage/ui/RSNavigator.h"
 #include "storage/ui/FrmRecList.h"
+#include "storage/ui/RSNavigator.h"
 
 #include <QApplication>
 

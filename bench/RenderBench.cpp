@@ -4,8 +4,8 @@
 // page count (peak_MB is the process's peak, rss_growth_MB what the run itself added).
 // Run: QT_QPA_PLATFORM=offscreen build/bench/kovrin_render_bench
 #include "printing/RecordingCanvas.h"
-#include "printing/render/ReportOutput.h"
 #include "printing/ReportRecording.h"
+#include "printing/render/ReportOutput.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

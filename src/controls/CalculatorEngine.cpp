@@ -17,8 +17,7 @@ namespace kovrin {
 namespace {
 
 const QString kDivideByZeroMessage = QStringLiteral("You cannot divide by zero");
-const QString kResultTooLongMessage =
-    QStringLiteral("The calculated result will not fit~into the calculator display!");
+const QString kResultTooLongMessage = QStringLiteral("The calculated result will not fit~into the calculator display!");
 
 constexpr int kGeneralPrecision = 15;
 

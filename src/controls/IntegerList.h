@@ -8,10 +8,16 @@ namespace kovrin {
 
 // A list operation that cannot be done: an index past the end, a change a sorted list cannot
 // take, a duplicate a list refuses.
-class EListError : public AppException { using AppException::AppException; };
+class EListError : public AppException
+{
+    using AppException::AppException;
+};
 
 // A value outside a list's allowed range, or a range that would leave values outside it.
-class EOutOfRange : public EListError { using EListError::EListError; };
+class EOutOfRange : public EListError
+{
+    using EListError::EListError;
+};
 
 // What a sorted list does with a value it already holds.
 enum TDuplicates { dupIgnore, dupAccept, dupError };
@@ -76,7 +82,7 @@ private:
     int findSorted(int value, bool &found) const;
     int addValue(int value);
 
-    QList<int> m_list;          // FList
+    QList<int> m_list; // FList
     TDuplicates m_duplicates = dupIgnore;
     int m_min = 0;
     int m_max = 0;

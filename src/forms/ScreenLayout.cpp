@@ -29,6 +29,7 @@ constexpr ItemMaker<ScreenItemKind::Digits> digits;
 constexpr ItemMaker<ScreenItemKind::Date> date;
 constexpr ItemMaker<ScreenItemKind::FreeText> freeText;
 
+// clang-format off
 // The payer's labels of a 1099 screen; the reports name the telephone box differently.
 constexpr std::array<ScreenItem, 6> payerLabels(const char *phoneBox = "PayerTelephone")
 {
@@ -305,6 +306,8 @@ const std::array<ScreenLayout, kFormTypeCount + 1> kLayouts = {{
 }};
 
 } // namespace
+
+// clang-format on
 
 const ScreenItem *ScreenLayout::item(QLatin1String name) const
 {

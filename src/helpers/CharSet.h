@@ -30,10 +30,7 @@ public:
                 insert(c.unicode());
     }
 
-    constexpr bool contains(char16_t code) const
-    {
-        return code <= 255 && (m_bits[code / 64] >> (code % 64) & 1U) != 0;
-    }
+    constexpr bool contains(char16_t code) const { return code <= 255 && (m_bits[code / 64] >> (code % 64) & 1U) != 0; }
     bool contains(QChar c) const { return contains(c.unicode()); }
 
     constexpr CharSet operator|(const CharSet &other) const

@@ -110,7 +110,7 @@ QString AddMonths(const QString &text, int months)
     if (!moved.isValid() || moved.year() < 1 || moved.year() > 9999)
         throw EConvertError(QStringLiteral("'%1' moved by %2 months is not a valid date").arg(text).arg(months));
     return twoDigits(moved.month()) + u'/' + twoDigits(moved.day()) + u'/'
-           + QStringLiteral("%1").arg(moved.year(), 4, 10, QLatin1Char('0'));
+        + QStringLiteral("%1").arg(moved.year(), 4, 10, QLatin1Char('0'));
 }
 
 bool IsDateInRange(const QString &date, const QString &first, const QString &last)

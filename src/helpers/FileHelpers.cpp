@@ -26,7 +26,9 @@ bool g_copyFailed = false;
 class FileDescriptor
 {
 public:
-    explicit FileDescriptor(int fd = -1) : m_fd(fd) {}
+    explicit FileDescriptor(int fd = -1)
+        : m_fd(fd)
+    {}
     ~FileDescriptor() { reset(); }
     FileDescriptor(const FileDescriptor &) = delete;
     FileDescriptor &operator=(const FileDescriptor &) = delete;
@@ -55,7 +57,9 @@ private:
 class TemporaryFileGuard
 {
 public:
-    explicit TemporaryFileGuard(std::string path) : m_path(std::move(path)) {}
+    explicit TemporaryFileGuard(std::string path)
+        : m_path(std::move(path))
+    {}
     ~TemporaryFileGuard()
     {
         if (!m_path.empty())
@@ -143,8 +147,7 @@ bool matchesWildcard(QStringView name, QStringView pattern)
         if (p < pattern.size() && pattern[p] == u'*') {
             starPattern = p++;
             starName = n;
-        } else if (p < pattern.size()
-                   && (pattern[p] == u'?' || pattern[p].toCaseFolded() == name[n].toCaseFolded())) {
+        } else if (p < pattern.size() && (pattern[p] == u'?' || pattern[p].toCaseFolded() == name[n].toCaseFolded())) {
             ++p;
             ++n;
         } else if (starPattern >= 0) {
@@ -215,13 +218,15 @@ void CopyFileChecked(const QString &source, const QString &dest, bool failIfExis
     FileDescriptor in(::open(sourcePath.c_str(), O_RDONLY | O_CLOEXEC));
     if (!in.valid())
         failWithError(errno);
-    struct stat sourceInfo {};
+    struct stat sourceInfo
+    {};
     if (::fstat(in.get(), &sourceInfo) != 0)
         failWithError(errno);
     if (S_ISDIR(sourceInfo.st_mode))
         failWithError(EISDIR);
 
-    struct stat destInfo {};
+    struct stat destInfo
+    {};
     const bool destExists = ::stat(destPath.c_str(), &destInfo) == 0;
     if (!destExists && errno != ENOENT)
         failWithError(errno);
@@ -248,7 +253,8 @@ void CopyFileChecked(const QString &source, const QString &dest, bool failIfExis
                 failWithError(errno);
         }
         // Replace the file a symbolic link points to, not the link.
-        struct stat linkInfo {};
+        struct stat linkInfo
+        {};
         if (::lstat(destPath.c_str(), &linkInfo) == 0 && S_ISLNK(linkInfo.st_mode)) {
             char resolved[PATH_MAX];
             if (::realpath(destPath.c_str(), resolved) == nullptr)

@@ -59,8 +59,8 @@ bool IsValidEIN(const QString &text)
 
 bool IsValidPhone(const QString &text)
 {
-    return TrimText(text).size() == 12 && allDigits(text, {1, 2, 3, 5, 6, 7, 9, 10, 11, 12})
-           && IsCharAt(text, 4, u'-') && IsCharAt(text, 8, u'-');
+    return TrimText(text).size() == 12 && allDigits(text, {1, 2, 3, 5, 6, 7, 9, 10, 11, 12}) && IsCharAt(text, 4, u'-')
+        && IsCharAt(text, 8, u'-');
 }
 
 bool IsValidZip(const QString &text)

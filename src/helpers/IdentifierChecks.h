@@ -11,10 +11,9 @@ namespace kovrin {
 
 // Employer identification numbers starting with one of these are refused.
 inline const QStringList InvalidEINPrefixes{
-    QStringLiteral("00"), QStringLiteral("07"), QStringLiteral("08"), QStringLiteral("09"),
-    QStringLiteral("17"), QStringLiteral("18"), QStringLiteral("19"), QStringLiteral("28"),
-    QStringLiteral("29"), QStringLiteral("49"), QStringLiteral("69"), QStringLiteral("70"),
-    QStringLiteral("78"), QStringLiteral("79"), QStringLiteral("89")};
+    QStringLiteral("00"), QStringLiteral("07"), QStringLiteral("08"), QStringLiteral("09"), QStringLiteral("17"),
+    QStringLiteral("18"), QStringLiteral("19"), QStringLiteral("28"), QStringLiteral("29"), QStringLiteral("49"),
+    QStringLiteral("69"), QStringLiteral("70"), QStringLiteral("78"), QStringLiteral("79"), QStringLiteral("89")};
 
 // A social security number "999-99-9999" that the SSA could have issued: first digit 0 to 8,
 // not area 666 or 000, not group 00, not serial 0000, and not the advertising number 123-45-6789.

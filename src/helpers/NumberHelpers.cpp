@@ -189,7 +189,7 @@ QString FormatAmount(double value)
     }
     // An amount that rounds to nothing shows no sign.
     const bool zero = fixed.integerPart.find_first_not_of('0') == std::string::npos
-                      && fixed.fractionPart.find_first_not_of('0') == std::string::npos;
+        && fixed.fractionPart.find_first_not_of('0') == std::string::npos;
     const std::string text = (fixed.negative && !zero ? "-" : "") + grouped + '.' + fixed.fractionPart;
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }

@@ -10,9 +10,9 @@ namespace kovrin {
 class TPasswordDialog
 {
 public:
-    QString Caption;     // the prompt's caption; the application title when blank
-    QString Password;    // the correct password, plain
-    QString Prompt;      // the line above the entry field; the window's own text when blank
+    QString Caption;  // the prompt's caption; the application title when blank
+    QString Password; // the correct password, plain
+    QString Prompt;   // the line above the entry field; the window's own text when blank
     PasswordCase LetterCase = PasswordCase::Normal;
 
     // True exactly when the text typed equals Password (letter case counts). Cancel is set when

@@ -9,11 +9,11 @@ namespace kovrin {
 
 // Message-box flags: the buttons, icon and default button of a message, as the program uses them.
 namespace MsgFlags {
-inline constexpr int Ok = 0;                    // OK, no icon
-inline constexpr int Error = 16;                // OK, error (stop) icon
-inline constexpr int OkCancelQuestion = 33;     // OK and Cancel, question icon, OK default
-inline constexpr int Warning = 48;              // OK, warning icon
-inline constexpr int Information = 64;          // OK, information icon
+inline constexpr int Ok = 0;                // OK, no icon
+inline constexpr int Error = 16;            // OK, error (stop) icon
+inline constexpr int OkCancelQuestion = 33; // OK and Cancel, question icon, OK default
+inline constexpr int Warning = 48;          // OK, warning icon
+inline constexpr int Information = 64;      // OK, information icon
 inline constexpr int OkCancelQuestionCancelDefault = 289;
 inline constexpr int YesNoWarningNoDefault = 308;
 } // namespace MsgFlags
@@ -86,8 +86,7 @@ public:
     void hideBusyMessage() override;
     void setBusyCursor(bool busy) override;
     std::optional<QString> browseForFolder(const QString &prompt, const QString &startFolder) override;
-    std::optional<QString> askPassword(const QString &caption, const QString &prompt,
-                                       PasswordCase letterCase) override;
+    std::optional<QString> askPassword(const QString &caption, const QString &prompt, PasswordCase letterCase) override;
     std::optional<QString> askOpenFile(const FileDialogRequest &request) override;
     std::optional<QString> askSaveFile(const FileDialogRequest &request) override;
     bool openExternal(const QString &pathOrUrl) override;
@@ -105,7 +104,9 @@ UserInterface *setUserInterface(UserInterface *ui);
 class ScopedUserInterface
 {
 public:
-    explicit ScopedUserInterface(UserInterface &ui) : m_previous(setUserInterface(&ui)) {}
+    explicit ScopedUserInterface(UserInterface &ui)
+        : m_previous(setUserInterface(&ui))
+    {}
     ~ScopedUserInterface() { setUserInterface(m_previous); }
     ScopedUserInterface(const ScopedUserInterface &) = delete;
     ScopedUserInterface &operator=(const ScopedUserInterface &) = delete;

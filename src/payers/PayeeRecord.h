@@ -10,6 +10,7 @@ namespace kovrin {
 // order with natural alignment (doubles at multiples of 8, int32 at multiples of 4); the bytes
 // skipped for alignment are padding and appear in no row. Name, offset, size and kind of every
 // field, in file order.
+// clang-format off
 #define KOVRIN_PAYEE_FIELDS(X)                                                                    \
     /* identity */                                                                                \
     X(RecNum, 0, 4, Int32) X(Individual, 4, 1, Flag) X(PayeeName, 5, 41, Text)                   \
@@ -80,6 +81,7 @@ namespace kovrin {
     X(F1099S1, 1416, 11, Text) X(F1099S2, 1432, 8, Amount) X(F1099S3_1, 1440, 26, Text)          \
     X(F1099S3_2, 1466, 26, Text) X(F1099S3_3, 1492, 26, Text) X(F1099S4, 1518, 1, Flag)          \
     X(F1099S5, 1519, 1, Flag) X(F1099S6, 1520, 8, Amount)
+// clang-format on
 
 enum class PayeeField : int {
 #define KOVRIN_ENUM_ENTRY(name, offset, size, type) name,
@@ -91,7 +93,6 @@ std::span<const FieldDef> PayeeFields();
 const FieldDef &fieldDef(PayeeField field);
 
 class TPayeeRecord : public FixedRecord<PayeeField, 1528>
-{
-};
+{};
 
 } // namespace kovrin

@@ -8,6 +8,7 @@ namespace kovrin {
 
 // The payer record: the only record of a payer file ".PR22", 448 bytes without padding.
 // Name, offset, size and kind of every field, in file order.
+// clang-format off
 #define KOVRIN_PAYER_FIELDS(X)          \
     X(PayerName, 0, 41, Text)           \
     X(TradeName, 41, 41, Text)          \
@@ -35,6 +36,7 @@ namespace kovrin {
     X(SignerTitle, 425, 21, Text)       \
     X(SignerPresent, 446, 1, Flag)      \
     X(ShowPayerOnOpen, 447, 1, Flag)
+// clang-format on
 
 enum class PayerField : int {
 #define KOVRIN_ENUM_ENTRY(name, offset, size, type) name,
@@ -46,7 +48,6 @@ std::span<const FieldDef> PayerFields();
 const FieldDef &fieldDef(PayerField field);
 
 class TPayerRecord : public FixedRecord<PayerField, 448>
-{
-};
+{};
 
 } // namespace kovrin

@@ -36,7 +36,8 @@ void PrintLabel(ReportCanvas &canvas, const TPayeeRecord &payee, const Origin &o
     canvas.SetFont(QStringLiteral("Arial"), 9);
     const double left = origin.left + kBorder;
     double baseline = origin.top + (barCode ? 0.25 : 0.38);
-    for (const QString &line : {LeftStr(payee.text(PayeeField::PayeeName), 30), payee.text(PayeeField::Address1), cityLine}) {
+    for (const QString &line :
+         {LeftStr(payee.text(PayeeField::PayeeName), 30), payee.text(PayeeField::Address1), cityLine}) {
         canvas.PrintXY(left, baseline, line);
         baseline += kLineHeight;
     }

@@ -20,7 +20,7 @@ inline constexpr double kFirstLeft = 0.188;
 inline constexpr double kFirstTop = 0.5;
 inline constexpr double kPitchAcross = 2.75;
 inline constexpr double kPitchDown = 1.0;
-inline constexpr double kBorder = 0.13;      // inset of the printing area on every side
+inline constexpr double kBorder = 0.13;       // inset of the printing area on every side
 inline constexpr double kOutlineCorner = 0.2; // corner ellipse of the drawn outlines
 
 struct Origin

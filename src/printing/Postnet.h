@@ -12,10 +12,10 @@ class ReportCanvas;
 // and for the check digit (two tall and three short each), and a closing frame bar.
 namespace Postnet {
 
-inline constexpr double kTallBar = 0.13;          // inches
+inline constexpr double kTallBar = 0.13; // inches
 inline constexpr double kShortBar = 0.4 * kTallBar;
 inline constexpr double kBarWidth = 0.02;
-inline constexpr double kPitch = 1.0 / 22.0;      // the symbology's 22 bars to the inch
+inline constexpr double kPitch = 1.0 / 22.0; // the symbology's 22 bars to the inch
 
 // The digit that makes the sum of all digits a multiple of ten.
 int CheckDigit(const QString &digits);

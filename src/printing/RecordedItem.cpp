@@ -31,7 +31,7 @@ bool readNumber(const QByteArray &field, double &value)
     const char *end = begin + field.size();
     const auto result = std::from_chars(begin, end, value);
     return !field.isEmpty() && result.ec == std::errc() && result.ptr == end && std::isfinite(value)
-           && std::abs(value) <= kLargestNumber;
+        && std::abs(value) <= kLargestNumber;
 }
 
 bool isColour(const QByteArray &field)
@@ -47,11 +47,20 @@ void appendText(QByteArray &out, const QString &text)
     out += '\t';
     for (const char c : text.toUtf8()) {
         switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\t': out += "\\t"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        default: out += c;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            out += c;
         }
     }
 }
@@ -69,11 +78,20 @@ bool readText(const QByteArray &field, QString &text)
         if (++i == field.size())
             return false;
         switch (field[i]) {
-        case '\\': raw += '\\'; break;
-        case 't': raw += '\t'; break;
-        case 'n': raw += '\n'; break;
-        case 'r': raw += '\r'; break;
-        default: return false;
+        case '\\':
+            raw += '\\';
+            break;
+        case 't':
+            raw += '\t';
+            break;
+        case 'n':
+            raw += '\n';
+            break;
+        case 'r':
+            raw += '\r';
+            break;
+        default:
+            return false;
         }
     }
     QStringDecoder decoder(QStringDecoder::Utf8);
@@ -84,9 +102,12 @@ bool readText(const QByteArray &field, QString &text)
 const char *alignCode(TextAlign align)
 {
     switch (align) {
-    case TextAlign::Left: return "L";
-    case TextAlign::Right: return "R";
-    case TextAlign::Center: return "C";
+    case TextAlign::Left:
+        return "L";
+    case TextAlign::Right:
+        return "R";
+    case TextAlign::Center:
+        return "C";
     }
     return "L";
 }
@@ -246,10 +267,11 @@ std::optional<RecordedItem> RecordedItem::FromLine(const QByteArray &line, QStri
     if (tag == "L" || tag == "B") {
         const bool box = tag == "B";
         if (fields.size() != (box ? 7 : 6))
-            return fail(error, QStringLiteral("a %1 needs %2 fields, this line has %3")
-                                   .arg(box ? QStringLiteral("box") : QStringLiteral("line"))
-                                   .arg(box ? 7 : 6)
-                                   .arg(fields.size()));
+            return fail(error,
+                        QStringLiteral("a %1 needs %2 fields, this line has %3")
+                            .arg(box ? QStringLiteral("box") : QStringLiteral("line"))
+                            .arg(box ? 7 : 6)
+                            .arg(fields.size()));
         item.kind = box ? Kind::Box : Kind::Line;
         if (!readNumbers(1, {&item.x1, &item.y1, &item.x2, &item.y2, &item.width})
             || (box && !readNumber(fields[6], item.radius)))

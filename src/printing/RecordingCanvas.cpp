@@ -15,8 +15,7 @@ void RecordingCanvas::beginPage(int)
 
 void RecordingCanvas::endPage() {}
 
-void RecordingCanvas::drawText(double x, double baselineY, TextAlign align, const QString &text,
-                               const ReportFont &font)
+void RecordingCanvas::drawText(double x, double baselineY, TextAlign align, const QString &text, const ReportFont &font)
 {
     m_recording.AddItem(RecordedItem::Text(x, baselineY, align, text, font));
 }

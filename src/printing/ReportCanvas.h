@@ -63,8 +63,7 @@ public:
     // 0xRRGGBB; GreyLevel gives the grey of a level from 0 (black) to 1 (white).
     void Line(double x1, double y1, double x2, double y2, double width = kDefaultLineWidth);
     void Rectangle(double x1, double y1, double x2, double y2, double width = kDefaultLineWidth);
-    void RoundRect(double x1, double y1, double x2, double y2, double radius,
-                   double width = kDefaultLineWidth);
+    void RoundRect(double x1, double y1, double x2, double y2, double radius, double width = kDefaultLineWidth);
     void FillRect(double x1, double y1, double x2, double y2, unsigned rgb = 0x000000);
     static unsigned GreyLevel(double level);
 
@@ -84,8 +83,7 @@ protected:
     // The primitives of a concrete canvas, always called inside an open page.
     virtual void beginPage(int pageNumber) = 0;
     virtual void endPage() = 0;
-    virtual void drawText(double x, double baselineY, TextAlign align, const QString &text,
-                          const ReportFont &font) = 0;
+    virtual void drawText(double x, double baselineY, TextAlign align, const QString &text, const ReportFont &font) = 0;
     virtual void drawLine(double x1, double y1, double x2, double y2, double width) = 0;
     // A box outline; radius 0 gives square corners.
     virtual void drawRect(double x1, double y1, double x2, double y2, double width, double radius) = 0;

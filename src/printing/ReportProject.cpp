@@ -20,7 +20,9 @@ namespace {
 class Reader
 {
 public:
-    explicit Reader(QString fileName) : m_file(std::move(fileName)) {}
+    explicit Reader(QString fileName)
+        : m_file(std::move(fileName))
+    {}
 
     [[noreturn]] void fail(const QString &what) const
     {
@@ -32,8 +34,16 @@ public:
         throw AppException(where + QStringLiteral(": ") + what);
     }
 
-    void enterReport(const QString &name) { m_report = name; m_element = -1; }
-    void enterElement(const QString &section, int index) { m_section = section; m_element = index; }
+    void enterReport(const QString &name)
+    {
+        m_report = name;
+        m_element = -1;
+    }
+    void enterElement(const QString &section, int index)
+    {
+        m_section = section;
+        m_element = index;
+    }
 
     std::array<double, 4> rect(const QJsonObject &o, const QString &key) const
     {
@@ -91,7 +101,8 @@ public:
         if (o.contains(QStringLiteral("fill"))) {
             const auto r = rect(o, QStringLiteral("fill"));
             bool ok = false;
-            const unsigned rgb = o.value(QStringLiteral("rgb")).toString(QStringLiteral("#000000")).mid(1).toUInt(&ok, 16);
+            const unsigned rgb =
+                o.value(QStringLiteral("rgb")).toString(QStringLiteral("#000000")).mid(1).toUInt(&ok, 16);
             if (!ok)
                 fail(QStringLiteral("\"rgb\" must be a colour like \"#d9d9d9\""));
             return RecordedItem::Fill(r[0], r[1], r[2], r[3], rgb);
@@ -156,21 +167,31 @@ void ReportDefinition::Draw(ReportCanvas &canvas, const QHash<QString, QString> 
     canvas.PushFont();
     for (const RecordedItem &e : elements) {
         switch (e.kind) {
-        case RecordedItem::Kind::Line: canvas.Line(e.x1, e.y1, e.x2, e.y2, e.width); break;
+        case RecordedItem::Kind::Line:
+            canvas.Line(e.x1, e.y1, e.x2, e.y2, e.width);
+            break;
         case RecordedItem::Kind::Box:
             if (e.radius > 0)
                 canvas.RoundRect(e.x1, e.y1, e.x2, e.y2, e.radius, e.width);
             else
                 canvas.Rectangle(e.x1, e.y1, e.x2, e.y2, e.width);
             break;
-        case RecordedItem::Kind::Fill: canvas.FillRect(e.x1, e.y1, e.x2, e.y2, e.rgb); break;
+        case RecordedItem::Kind::Fill:
+            canvas.FillRect(e.x1, e.y1, e.x2, e.y2, e.rgb);
+            break;
         case RecordedItem::Kind::Text:
             canvas.SetFont(e.font);
             canvas.GotoXY(e.x1, e.y1);
             switch (e.align) {
-            case TextAlign::Left: canvas.PrintLeft(e.text, e.x1); break;
-            case TextAlign::Right: canvas.PrintRight(e.text, e.x1); break;
-            case TextAlign::Center: canvas.PrintCenter(e.text, e.x1); break;
+            case TextAlign::Left:
+                canvas.PrintLeft(e.text, e.x1);
+                break;
+            case TextAlign::Right:
+                canvas.PrintRight(e.text, e.x1);
+                break;
+            case TextAlign::Center:
+                canvas.PrintCenter(e.text, e.x1);
+                break;
             }
             break;
         }
@@ -187,9 +208,15 @@ void ReportDefinition::Draw(ReportCanvas &canvas, const QHash<QString, QString> 
         canvas.SetFont(font);
         canvas.GotoXY(b.x1, b.y2 - 0.25 * font.size / 72.0);
         switch (b.align) {
-        case TextAlign::Left: canvas.PrintLeft(text, b.x1); break;
-        case TextAlign::Right: canvas.PrintRight(text, b.x2); break;
-        case TextAlign::Center: canvas.PrintCenter(text, (b.x1 + b.x2) / 2); break;
+        case TextAlign::Left:
+            canvas.PrintLeft(text, b.x1);
+            break;
+        case TextAlign::Right:
+            canvas.PrintRight(text, b.x2);
+            break;
+        case TextAlign::Center:
+            canvas.PrintCenter(text, (b.x1 + b.x2) / 2);
+            break;
         }
     }
     canvas.PopFont();
@@ -199,7 +226,8 @@ void ReportProject::Open(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw AppException(QStringLiteral("The report project \"%1\" cannot be opened: %2").arg(fileName, file.errorString()));
+        throw AppException(
+            QStringLiteral("The report project \"%1\" cannot be opened: %2").arg(fileName, file.errorString()));
     OpenText(file.readAll(), fileName);
 }
 
@@ -210,7 +238,9 @@ void ReportProject::OpenText(const QByteArray &json, const QString &fileName)
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (document.isNull())
-        reader.fail(QStringLiteral("not a report project (%1 at character %2)").arg(parseError.errorString()).arg(parseError.offset));
+        reader.fail(QStringLiteral("not a report project (%1 at character %2)")
+                        .arg(parseError.errorString())
+                        .arg(parseError.offset));
     const QJsonObject root = document.object();
     if (root.value(QStringLiteral("format")).toString() != u"kovrin-report-project")
         reader.fail(QStringLiteral("not a report project of this program"));
@@ -226,7 +256,8 @@ void ReportProject::OpenText(const QByteArray &json, const QString &fileName)
         reader.enterReport(report.name);
         if (report.name.isEmpty())
             reader.fail(QStringLiteral("a report without a name"));
-        if (std::any_of(reports.begin(), reports.end(), [&](const ReportDefinition &r) { return r.name == report.name; }))
+        if (std::any_of(reports.begin(), reports.end(),
+                        [&](const ReportDefinition &r) { return r.name == report.name; }))
             reader.fail(QStringLiteral("the name is used twice"));
         const QJsonArray page = o.value(QStringLiteral("page")).toArray();
         if (page.size() == 2) {

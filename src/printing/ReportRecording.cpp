@@ -47,7 +47,9 @@ class LineReader
 public:
     enum class Result { Line, Unfinished, TooLong, End };
 
-    explicit LineReader(QIODevice &device) : m_device(device) {}
+    explicit LineReader(QIODevice &device)
+        : m_device(device)
+    {}
 
     Result next(QByteArray &line)
     {
@@ -142,8 +144,8 @@ std::unique_ptr<ReportRecording> ReportRecording::Open(const QString &fileName)
                         QStringLiteral("The report snapshot \"%1\" was made by another version of the "
                                        "program (line 1).")
                             .arg(displayName(fileName)));
-                throw ERecordingException(QStringLiteral("\"%1\" is not a report snapshot (line 1).")
-                                              .arg(displayName(fileName)));
+                throw ERecordingException(
+                    QStringLiteral("\"%1\" is not a report snapshot (line 1).").arg(displayName(fileName)));
             }
             continue;
         }
@@ -172,8 +174,8 @@ std::unique_ptr<ReportRecording> ReportRecording::Open(const QString &fileName)
         }
     }
     if (lineNumber == 0)
-        throw ERecordingException(QStringLiteral("\"%1\" is not a report snapshot (line 1).")
-                                      .arg(displayName(fileName)));
+        throw ERecordingException(
+            QStringLiteral("\"%1\" is not a report snapshot (line 1).").arg(displayName(fileName)));
     if (!ended)
         throwDamaged(fileName, lineNumber + 1, QStringLiteral("the file ends before its end mark"));
 
@@ -219,8 +221,8 @@ QByteArray ReportRecording::pageBytes(int page) const
     if (page < 1 || page > PageCount())
         return {};
     const qint64 start = m_pageOffsets[static_cast<std::size_t>(page - 1)];
-    const qint64 end = page < PageCount() ? m_pageOffsets[static_cast<std::size_t>(page)]
-                                          : (m_finished ? m_itemsEnd : m_size);
+    const qint64 end =
+        page < PageCount() ? m_pageOffsets[static_cast<std::size_t>(page)] : (m_finished ? m_itemsEnd : m_size);
     if (auto *file = qobject_cast<QFile *>(m_device.get()))
         file->flush();
     m_device->seek(start);
@@ -255,9 +257,15 @@ void ReportRecording::Replay(int page, ReportCanvas &canvas) const
             canvas.SetFont(item.font);
             canvas.GotoXY(item.x1, item.y1);
             switch (item.align) {
-            case TextAlign::Left: canvas.PrintLeft(item.text, item.x1); break;
-            case TextAlign::Right: canvas.PrintRight(item.text, item.x1); break;
-            case TextAlign::Center: canvas.PrintCenter(item.text, item.x1); break;
+            case TextAlign::Left:
+                canvas.PrintLeft(item.text, item.x1);
+                break;
+            case TextAlign::Right:
+                canvas.PrintRight(item.text, item.x1);
+                break;
+            case TextAlign::Center:
+                canvas.PrintCenter(item.text, item.x1);
+                break;
             }
             break;
         case RecordedItem::Kind::Line:

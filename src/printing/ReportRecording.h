@@ -17,7 +17,10 @@ class ReportCanvas;
 
 // A report recording or snapshot file could not be read or written; the message names the file
 // (and the line, for a damaged file).
-class ERecordingException : public AppException { using AppException::AppException; };
+class ERecordingException : public AppException
+{
+    using AppException::AppException;
+};
 
 // The pages of a report as drawn, in memory or in a file ("Kovrin.RPT"); a saved recording is a
 // snapshot (".ndr"). Pages are streamed to the file as they are drawn and only the offset of

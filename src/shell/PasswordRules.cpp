@@ -1,8 +1,8 @@
 #include "shell/PasswordRules.h"
 
 #include "helpers/TextHelpers.h"
-#include "payers/PayerRecord.h"
 #include "payers/PasswordCipher.h"
+#include "payers/PayerRecord.h"
 
 namespace kovrin {
 

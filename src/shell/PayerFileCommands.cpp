@@ -36,8 +36,7 @@ bool sameFile(const QString &a, const QString &b)
 PayerFileCommands::PayerFileCommands(TFrmDataModule &data, const AppFolders &folders)
     : m_data(data)
     , m_folders(folders)
-{
-}
+{}
 
 void PayerFileCommands::closeAndOpen(const QString &payeeFile)
 {
@@ -92,7 +91,8 @@ void PayerFileCommands::OpenRecent(int index)
 
 void PayerFileCommands::SaveAs()
 {
-    const auto chosen = userInterface().askSaveFile({m_folders.DataFolder, QStringLiteral("*.PE22"), QStringLiteral("PE22")});
+    const auto chosen =
+        userInterface().askSaveFile({m_folders.DataFolder, QStringLiteral("*.PE22"), QStringLiteral("PE22")});
     if (!chosen)
         return;
     // The name up to its first point, in the chosen folder, with this year's extension.
@@ -110,7 +110,7 @@ void PayerFileCommands::SaveAs()
     if (QFileInfo::exists(target)
         && ShowMessageBox(QStringLiteral("This file already exists. Do you want to replace it?"), kAppTitle,
                           MsgFlags::OkCancelQuestionCancelDefault)
-               != MsgResult::Ok) {
+            != MsgResult::Ok) {
         return;
     }
 
@@ -148,8 +148,9 @@ bool PayerFileCommands::isCurrentFolder(const QString &folder) const
 void PayerFileCommands::BackupTo(const QString &folder)
 {
     if (isCurrentFolder(folder)) {
-        ShowMessageBox(QStringLiteral("The payer file is already in this folder.~Choose another folder for the backup."),
-                       kAppTitle, MsgFlags::Error);
+        ShowMessageBox(
+            QStringLiteral("The payer file is already in this folder.~Choose another folder for the backup."),
+            kAppTitle, MsgFlags::Error);
         return;
     }
     ShowBusyMessage(kAppTitle, QStringLiteral("Copying files to ") + folder);
@@ -162,8 +163,9 @@ void PayerFileCommands::BackupTo(const QString &folder)
 void PayerFileCommands::RestoreFrom(const QString &folder)
 {
     if (isCurrentFolder(folder)) {
-        ShowMessageBox(QStringLiteral("The payer file is in this folder itself.~Choose the folder that holds the backup."),
-                       kAppTitle, MsgFlags::Error);
+        ShowMessageBox(
+            QStringLiteral("The payer file is in this folder itself.~Choose the folder that holds the backup."),
+            kAppTitle, MsgFlags::Error);
         return;
     }
     ShowBusyMessage(kAppTitle, QStringLiteral("Copying files from ") + folder);

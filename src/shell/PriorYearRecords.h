@@ -9,12 +9,10 @@ namespace kovrin {
 // transfer reads, so they share the field tables; they are distinct types so that a prior-year
 // image is never posted as a current one by mistake.
 class TPriorPayerRecord : public FixedRecord<PayerField, 448>
-{
-};
+{};
 
 class TPriorPayeeRecord : public FixedRecord<PayeeField, 1528>
-{
-};
+{};
 
 // A fresh 2022 payer: zero-filled, every text from PayerName to SignerTitle copied byte for byte
 // (the password in its stored form), SignerPresent copied, ShowPayerOnOpen cleared.

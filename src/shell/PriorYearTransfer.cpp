@@ -87,14 +87,13 @@ void append(QByteArray &out, const Record &record)
 PriorYearTransfer::PriorYearTransfer(QString priorFolder, QString dataFolder)
     : m_priorFolder(withTrailingSlash(std::move(priorFolder)))
     , m_dataFolder(withTrailingSlash(std::move(dataFolder)))
-{
-}
+{}
 
 QStringList PriorYearTransfer::priorPayerFiles() const
 {
     QStringList names;
-    const QStringList entries = QDir(m_priorFolder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
-                                                              QDir::Unsorted);
+    const QStringList entries =
+        QDir(m_priorFolder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QString &entry : entries) {
         if (entry.endsWith(kPriorPayerExtension, Qt::CaseInsensitive))
             names << entry;
@@ -123,14 +122,14 @@ bool PriorYearTransfer::TransferData(const QString &priorPayerName, bool noOverw
         return false;
 
     const QByteArray priorPayer = readWhole(m_priorFolder + priorPayerName, QStringLiteral("2021 payer file"));
-    const QByteArray priorPayees = readWhole(
-        findIgnoringCase(m_priorFolder, changeExtension(priorPayerName, kPriorPayeeExtension)),
-        QStringLiteral("2021 payee file"));
+    const QByteArray priorPayees =
+        readWhole(findIgnoringCase(m_priorFolder, changeExtension(priorPayerName, kPriorPayeeExtension)),
+                  QStringLiteral("2021 payee file"));
 
     // Record 1 of the payer file; a short file reads as far as it goes, the rest zero.
     TPriorPayerRecord payer;
-    payer.assign(std::span(reinterpret_cast<const std::uint8_t *>(priorPayer.constData()),
-                           std::size_t(priorPayer.size())));
+    payer.assign(
+        std::span(reinterpret_cast<const std::uint8_t *>(priorPayer.constData()), std::size_t(priorPayer.size())));
     QByteArray payerOut;
     append(payerOut, ConvertPriorPayer(payer));
 

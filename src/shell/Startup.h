@@ -17,7 +17,7 @@ struct AppFolders
     // The page recording of label and form print runs ("Kovrin.RPT"): in the user's cache folder,
     // because the program's own folder is not writable once installed.
     QString ReportRecordingFile() const { return CacheFolder + QStringLiteral("Kovrin.RPT"); }
-    QString CacheFolder;     // per-user scratch folder, with a trailing "/"
+    QString CacheFolder; // per-user scratch folder, with a trailing "/"
 
     static AppFolders FromSystem();
     // Creates the data folder and the cache folder with every level that is missing. A

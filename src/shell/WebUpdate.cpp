@@ -59,8 +59,7 @@ WebUpdate::WebUpdate(Downloader &downloader, QString serverUrl, QString download
     : m_downloader(downloader)
     , m_server(withSlash(std::move(serverUrl)))
     , m_folder(withSlash(std::move(downloadFolder)))
-{
-}
+{}
 
 void WebUpdate::RemoveLeftovers(const QString &folder)
 {
@@ -98,7 +97,7 @@ bool WebUpdate::Run()
     if (!m_downloader.connected()
         && ShowMessageBox(QStringLiteral("An internet connection was not detected. Proceed anyway?"), kAppTitle,
                           MsgFlags::OkCancelQuestion)
-               != MsgResult::Ok) {
+            != MsgResult::Ok) {
         return false;
     }
 
@@ -114,7 +113,8 @@ bool WebUpdate::Run()
     }
 
     fetchInstaller(announcement.sha256);
-    ShowMessageBox(QStringLiteral("The program must shut down in order to install the update."), kAppTitle, MsgFlags::Ok);
+    ShowMessageBox(QStringLiteral("The program must shut down in order to install the update."), kAppTitle,
+                   MsgFlags::Ok);
     userInterface().openExternal(installerFile());
     return true;
 }

@@ -11,7 +11,7 @@ using F = PayeeField;
 constexpr std::array k1098 = {F::F1098_1, F::F1098_6};
 constexpr std::array kDIV = {F::F1099DIV1a, F::F1099DIV2a, F::F1099DIV3, F::F1099DIV9, F::F1099DIV10, F::F1099DIV12};
 constexpr std::array kINT = {F::F1099INT1, F::F1099INT3, F::F1099INT8, F::F1099INT10, F::F1099INT11, F::F1099INT13};
-constexpr std::array kMISC = {F::F1099MISC1, F::F1099MISC2, F::F1099MISC3, F::F1099MISC5, F::F1099MISC6,
+constexpr std::array kMISC = {F::F1099MISC1, F::F1099MISC2, F::F1099MISC3,  F::F1099MISC5,  F::F1099MISC6,
                               F::F1099MISC8, F::F1099MISC9, F::F1099MISC10, F::F1099MISC11, F::F1099MISC14};
 constexpr std::array kNEC = {F::F1099NEC1};
 constexpr std::array kR = {F::F1099R1};

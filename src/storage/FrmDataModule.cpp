@@ -15,8 +15,8 @@ namespace {
 QString payerFileOf(const QString &payeeFile)
 {
     const QFileInfo info(payeeFile);
-    const QString base = info.fileName().contains(u'.') ? info.fileName().left(info.fileName().lastIndexOf(u'.'))
-                                                        : info.fileName();
+    const QString base =
+        info.fileName().contains(u'.') ? info.fileName().left(info.fileName().lastIndexOf(u'.')) : info.fileName();
     return info.path() + u'/' + base + kPayerExtension;
 }
 

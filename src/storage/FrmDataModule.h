@@ -1,9 +1,9 @@
 #pragma once
 
 #include "forms/FormType.h"
+#include "helpers/PasswordDialog.h"
 #include "payers/PayeeRecord.h"
 #include "payers/PayerRecord.h"
-#include "helpers/PasswordDialog.h"
 #include "storage/FormTotals.h"
 #include "storage/PayeeIndex.h"
 #include "storage/RecentFiles.h"

@@ -29,11 +29,21 @@ QString jsonString(const QString &text)
     QString out = QStringLiteral("\"");
     for (QChar ch : text) {
         switch (ch.unicode()) {
-        case '"': out += QStringLiteral("\\\""); break;
-        case '\\': out += QStringLiteral("\\\\"); break;
-        case '\n': out += QStringLiteral("\\n"); break;
-        case '\r': out += QStringLiteral("\\r"); break;
-        case '\t': out += QStringLiteral("\\t"); break;
+        case '"':
+            out += QStringLiteral("\\\"");
+            break;
+        case '\\':
+            out += QStringLiteral("\\\\");
+            break;
+        case '\n':
+            out += QStringLiteral("\\n");
+            break;
+        case '\r':
+            out += QStringLiteral("\\r");
+            break;
+        case '\t':
+            out += QStringLiteral("\\t");
+            break;
         default:
             if (ch.unicode() < 0x20)
                 out += QStringLiteral("\\u%1").arg(int(ch.unicode()), 4, 16, QChar(u'0'));
@@ -57,10 +67,17 @@ QString recordToJson(const Record &record, std::span<const FieldDef> fields, int
         case FieldType::Text:
             value = jsonString(f == secret && !record.text(f).isEmpty() ? QStringLiteral("********") : record.text(f));
             break;
-        case FieldType::Flag: value = record.flag(f) ? QStringLiteral("true") : QStringLiteral("false"); break;
-        case FieldType::Int32: value = QString::number(record.integer(f)); break;
-        case FieldType::Amount: value = QString::number(record.amount(f), 'g', QLocale::FloatingPointShortest); break;
-        case FieldType::Reserved: continue;
+        case FieldType::Flag:
+            value = record.flag(f) ? QStringLiteral("true") : QStringLiteral("false");
+            break;
+        case FieldType::Int32:
+            value = QString::number(record.integer(f));
+            break;
+        case FieldType::Amount:
+            value = QString::number(record.amount(f), 'g', QLocale::FloatingPointShortest);
+            break;
+        case FieldType::Reserved:
+            continue;
         }
         members << pad + jsonString(QLatin1StringView(field.name)) + QStringLiteral(": ") + value;
     }
@@ -77,14 +94,17 @@ PayerFileContents ReadPayerFilePair(const QString &payeeFile)
     const QByteArray payer = readFile(payerFile);
     if (payer.size() != TPayerRecord::RecordSize)
         throw AppException(QStringLiteral("%1 is damaged: %2 bytes where one 448-byte payer record belongs")
-                               .arg(payerFile).arg(payer.size()));
+                               .arg(payerFile)
+                               .arg(payer.size()));
     const QByteArray payees = readFile(payeeFile);
     if (payees.isEmpty() || payees.size() % TPayeeRecord::RecordSize != 0)
         throw AppException(QStringLiteral("%1 is damaged: %2 bytes is not a whole number of 1528-byte payee records")
-                               .arg(payeeFile).arg(payees.size()));
+                               .arg(payeeFile)
+                               .arg(payees.size()));
 
     PayerFileContents contents;
-    contents.payer.assign(std::span(reinterpret_cast<const std::uint8_t *>(payer.constData()), std::size_t(payer.size())));
+    contents.payer.assign(
+        std::span(reinterpret_cast<const std::uint8_t *>(payer.constData()), std::size_t(payer.size())));
     const auto *bytes = reinterpret_cast<const std::uint8_t *>(payees.constData());
     for (qsizetype at = 0; at < payees.size(); at += TPayeeRecord::RecordSize) {
         TPayeeRecord record;

@@ -28,7 +28,8 @@ enum SharingByte : off_t {
 
 struct flock byteLock(short type, SharingByte byte)
 {
-    struct flock lock {};
+    struct flock lock
+    {};
     lock.l_type = type;
     lock.l_whence = SEEK_SET;
     lock.l_start = kSharingBase + byte;
@@ -68,7 +69,8 @@ RecordFile::~RecordFile()
 
 bool RecordFile::exists(const QString &path)
 {
-    struct stat info {};
+    struct stat info
+    {};
     return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &info) == 0;
 }
 
@@ -105,7 +107,8 @@ bool RecordFile::openDescriptor(const QString &path, int flags, Access access, S
     if (fd < 0)
         return false;
 
-    struct stat info {};
+    struct stat info
+    {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         return false;
@@ -135,10 +138,8 @@ bool RecordFile::takeSharing(Access access, Share share)
             return false;
         break;
     }
-    bool allowed = !(reads && markedByOthers(m_fd, DenyRead))
-                   && !(writes && markedByOthers(m_fd, DenyWrite))
-                   && !(deniesRead && markedByOthers(m_fd, AccessRead))
-                   && !(deniesWrite && markedByOthers(m_fd, AccessWrite));
+    bool allowed = !(reads && markedByOthers(m_fd, DenyRead)) && !(writes && markedByOthers(m_fd, DenyWrite))
+        && !(deniesRead && markedByOthers(m_fd, AccessRead)) && !(deniesWrite && markedByOthers(m_fd, AccessWrite));
     if (allowed && reads)
         allowed = mark(m_fd, AccessRead);
     if (allowed && writes)
@@ -161,7 +162,8 @@ void RecordFile::close()
 
 qint64 RecordFile::size() const
 {
-    struct stat info {};
+    struct stat info
+    {};
     if (!isOpen() || ::fstat(m_fd, &info) != 0)
         return 0;
     return info.st_size;

@@ -50,15 +50,14 @@ RecordFile::Share shareFor(TFileShareMode mode)
 } // namespace
 
 TRecordSet::TRecordSet()
-    : m_openErrText(QStringLiteral("Unable to open database file")),
-      m_newErrText(QStringLiteral("Unable to create new record.~You have reached the maximum number "
-                                  "of records that~can be created with this version of the program.")),
-      m_delErrText(QStringLiteral("Unable to delete current record~you cannot delete the first record "
-                                  "when~its the only record in the database.")),
-      m_delMsgText(QStringLiteral("Confirm request~Delete current record from database?")),
-      m_buffer(m_recSize, '\0')
-{
-}
+    : m_openErrText(QStringLiteral("Unable to open database file"))
+    , m_newErrText(QStringLiteral("Unable to create new record.~You have reached the maximum number "
+                                  "of records that~can be created with this version of the program."))
+    , m_delErrText(QStringLiteral("Unable to delete current record~you cannot delete the first record "
+                                  "when~its the only record in the database."))
+    , m_delMsgText(QStringLiteral("Confirm request~Delete current record from database?"))
+    , m_buffer(m_recSize, '\0')
+{}
 
 // The file closes with m_file, quietly: owners close the set (with its events) before they go.
 TRecordSet::~TRecordSet() = default;

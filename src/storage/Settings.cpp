@@ -12,8 +12,7 @@ const QString Settings::kDefaultUpdateServer = QStringLiteral("http://update.kov
 
 Settings::Settings()
     : m_settings(QStringLiteral("Kovrin"), QStringLiteral("2022"))
-{
-}
+{}
 
 bool Settings::hasRecentFiles() const
 {

@@ -16,7 +16,14 @@ namespace kovrin {
 QIcon PaintedIcon(int gridSize, const std::function<void(QPainter &)> &paint);
 
 enum class ToolGlyph {
-    Open, New, Payer, Payee, Backup, Restore, SaveAs, Help,
+    Open,
+    New,
+    Payer,
+    Payee,
+    Backup,
+    Restore,
+    SaveAs,
+    Help,
 };
 
 QIcon ToolIcon(ToolGlyph glyph);

@@ -4,10 +4,10 @@
 #include "support/RecordFiles.h"
 #include "support/ScriptedUserInterface.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -94,7 +94,8 @@ TEST_F(KovrinctlTest, ListAndTotals)
     const CtlRun list = kovrinctl({QStringLiteral("list"), m_file});
     EXPECT_EQ(list.out, QStringLiteral("2\tAdams\tJohn\n1\tBaker \"Bread\" Co\n3\tCarter\tAnn\n"));
 
-    const CtlRun totals = kovrinctl({QStringLiteral("totals"), m_file, QStringLiteral("--form"), QStringLiteral("1099-NEC")});
+    const CtlRun totals =
+        kovrinctl({QStringLiteral("totals"), m_file, QStringLiteral("--form"), QStringLiteral("1099-NEC")});
     EXPECT_EQ(totals.out, QStringLiteral("FormCount 2\nFormTotalAmount 150.25\nFormTotalWithheld 15.00\n"));
 }
 
@@ -112,7 +113,8 @@ TEST_F(KovrinctlTest, MissingDamagedOrMisusedGivesOneLineAndAnErrorCode)
     EXPECT_TRUE(damaged.err.contains(QStringLiteral("damaged")));
     EXPECT_EQ(damaged.err.count(u'\n'), 1);
 
-    EXPECT_EQ(kovrinctl({QStringLiteral("totals"), m_file, QStringLiteral("--form"), QStringLiteral("W-2")}).exitCode, 2);
+    EXPECT_EQ(kovrinctl({QStringLiteral("totals"), m_file, QStringLiteral("--form"), QStringLiteral("W-2")}).exitCode,
+              2);
 }
 
 } // namespace
@@ -143,8 +145,8 @@ TEST(KovrinctlRender, DamagedSnapshotGivesOneLineAndAnErrorCode)
 {
     QTemporaryDir dir;
     WriteWholeFile(dir.filePath(QStringLiteral("bad.ndr")), "KOVRIN-REPORT\t1\nP\t1\nT\tArial\n");
-    const CtlRun run = kovrinctl({QStringLiteral("replay"), dir.filePath(QStringLiteral("bad.ndr")), QStringLiteral("--png"),
-                                  dir.filePath(QStringLiteral("x.png"))});
+    const CtlRun run = kovrinctl({QStringLiteral("replay"), dir.filePath(QStringLiteral("bad.ndr")),
+                                  QStringLiteral("--png"), dir.filePath(QStringLiteral("x.png"))});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("kovrinctl: "))) << run.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("x.png"))));

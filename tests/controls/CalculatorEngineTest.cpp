@@ -110,12 +110,8 @@ TEST_F(CalculatorEngineTest, ResultsAreRoundedToTheCentDigitsOfTheField)
         const char *keys;
         const char *display;
     } cases[] = {
-        {0, "7/2=", "4"},
-        {2, "7/3=", "2.33"},
-        {4, "1/3=", "0.3333"},
-        {6, "1/3=", "0.333333"},
-        {4, "1.99996*1=", "2"},
-        {4, "1.99995*1=", "1.9999"},
+        {0, "7/2=", "4"},        {2, "7/3=", "2.33"},    {4, "1/3=", "0.3333"},
+        {6, "1/3=", "0.333333"}, {4, "1.99996*1=", "2"}, {4, "1.99995*1=", "1.9999"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.keys);

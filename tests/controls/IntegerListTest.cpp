@@ -23,7 +23,7 @@ void fill(TIntegerList &list, std::initializer_list<int> values)
 }
 
 // The message of the list error `action` raises; fails the test when it raises none.
-template<typename Error, typename Action>
+template <typename Error, typename Action>
 QString errorOf(Action action)
 {
     try {

@@ -58,8 +58,8 @@ TEST(StateCodesTest, IndexOfACodeIgnoresLetterCase)
     {
         const char *code;
         int index;
-    } cases[] = {{"AK", 0}, {"NJ", 32}, {"nj", 32}, {"Wy", 53}, {"VI", 48},
-                 {"XX", -1}, {"", -1}, {"N", -1}, {"NJX", -1}, {" NJ", -1}};
+    } cases[] = {{"AK", 0},  {"NJ", 32}, {"nj", 32}, {"Wy", 53},  {"VI", 48},
+                 {"XX", -1}, {"", -1},   {"N", -1},  {"NJX", -1}, {" NJ", -1}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.code);
         EXPECT_EQ(IndexOfStateCode(QString::fromLatin1(c.code)), c.index);
@@ -74,12 +74,27 @@ TEST(StateCodesTest, ALetterSelectsTheNextCodeWithThatLetterAndWrapsRound)
         char letter;
         const char *selected;
     } cases[] = {
-        {"NJ", 'n', "NM"}, {"NY", 'n', "NC"}, {"CA", 'n', "NC"}, {"", 'n', "NC"}, {"NJ", 'N', "NM"},
-        {"MT", 'm', "MA"}, {"WY", 'w', "WA"}, {"VT", 'V', "VA"}, {"AK", 'a', "AL"},
+        {"NJ", 'n', "NM"},
+        {"NY", 'n', "NC"},
+        {"CA", 'n', "NC"},
+        {"", 'n', "NC"},
+        {"NJ", 'N', "NM"},
+        {"MT", 'm', "MA"},
+        {"WY", 'w', "WA"},
+        {"VT", 'V', "VA"},
+        {"AK", 'a', "AL"},
         // One code for the letter: selected again each time.
-        {"FL", 'f', "FL"}, {"", 'h', "HI"}, {"LA", 'l', "LA"}, {"RI", 'r', "RI"}, {"UT", 'u', "UT"},
+        {"FL", 'f', "FL"},
+        {"", 'h', "HI"},
+        {"LA", 'l', "LA"},
+        {"RI", 'r', "RI"},
+        {"UT", 'u', "UT"},
         // No code for the letter, or not a letter: nothing changes.
-        {"NJ", 'b', "NJ"}, {"", 'b', ""}, {"TX", 'e', "TX"}, {"TX", 'z', "TX"}, {"TX", '1', "TX"},
+        {"NJ", 'b', "NJ"},
+        {"", 'b', ""},
+        {"TX", 'e', "TX"},
+        {"TX", 'z', "TX"},
+        {"TX", '1', "TX"},
         {"TX", ' ', "TX"},
     };
     const QStringList &codes = StateCodes();

@@ -38,8 +38,7 @@ void PrintTo(const PatternCase &c, std::ostream *os)
 }
 
 class ValidCharsPatternTest : public ::testing::TestWithParam<PatternCase>
-{
-};
+{};
 
 TEST_P(ValidCharsPatternTest, ParsesToTheCharactersItLists)
 {
@@ -54,38 +53,33 @@ const QString kDigits = QStringLiteral("0123456789");
 const QString kUpper = Span(u'A', u'Z');
 const QString kLower = Span(u'a', u'z');
 
-INSTANTIATE_TEST_SUITE_P(
-    WindowPatterns, ValidCharsPatternTest,
-    ::testing::Values(
-        PatternCase{u"[0..9]", kDigits},
-        PatternCase{u"[0..9,-]", QStringLiteral("-") + kDigits},
-        PatternCase{u"[A..Z,0..9]", kDigits + kUpper},
-        PatternCase{u"[A..Z,0..9,-]", QStringLiteral("-") + kDigits + kUpper},
-        PatternCase{u"[1..9,A..H,J,K,L,M,N,P,Q,R,S,T,U,W]", QStringLiteral("123456789ABCDEFGHJKLMNPQRSTUW")},
-        // The new-file name: a blank and a quoted comma at the end.
-        PatternCase{u"[A..Z,a..z,0..9,!,@,#,$,%,&,(,),-,_,{,}, ,',']",
-                    QStringLiteral(" !#$%&(),-") + kDigits + QStringLiteral("@") + kUpper + QStringLiteral("_")
-                        + kLower + QStringLiteral("{}")}));
+INSTANTIATE_TEST_SUITE_P(WindowPatterns, ValidCharsPatternTest,
+                         ::testing::Values(PatternCase{u"[0..9]", kDigits},
+                                           PatternCase{u"[0..9,-]", QStringLiteral("-") + kDigits},
+                                           PatternCase{u"[A..Z,0..9]", kDigits + kUpper},
+                                           PatternCase{u"[A..Z,0..9,-]", QStringLiteral("-") + kDigits + kUpper},
+                                           PatternCase{u"[1..9,A..H,J,K,L,M,N,P,Q,R,S,T,U,W]",
+                                                       QStringLiteral("123456789ABCDEFGHJKLMNPQRSTUW")},
+                                           // The new-file name: a blank and a quoted comma at the end.
+                                           PatternCase{u"[A..Z,a..z,0..9,!,@,#,$,%,&,(,),-,_,{,}, ,',']",
+                                                       QStringLiteral(" !#$%&(),-") + kDigits + QStringLiteral("@")
+                                                           + kUpper + QStringLiteral("_") + kLower
+                                                           + QStringLiteral("{}")}));
 
 INSTANTIATE_TEST_SUITE_P(
     Syntax, ValidCharsPatternTest,
     ::testing::Values(
         // An empty item adds code 0, which no key types.
-        PatternCase{u"[]", QString(QChar(0))},
-        PatternCase{u"[a,,b]", QString(QChar(0)) + QStringLiteral("ab")},
+        PatternCase{u"[]", QString(QChar(0))}, PatternCase{u"[a,,b]", QString(QChar(0)) + QStringLiteral("ab")},
         PatternCase{u"[a,]", QString(QChar(0)) + QStringLiteral("a")},
         // A range given high to low is empty; one point makes a range too.
-        PatternCase{u"[z..a]", QString()},
-        PatternCase{u"[a.c]", QStringLiteral("abc")},
+        PatternCase{u"[z..a]", QString()}, PatternCase{u"[a.c]", QStringLiteral("abc")},
         PatternCase{u"[5..5]", QStringLiteral("5")},
         // Quotes let the syntax characters be listed, and quote the ends of a range.
-        PatternCase{u"[''']", QStringLiteral("'")},
-        PatternCase{u"['.',']',',']", QStringLiteral(",.]")},
-        PatternCase{u"['a'..'e']", QStringLiteral("abcde")},
-        PatternCase{u"[[]", QStringLiteral("[")},
+        PatternCase{u"[''']", QStringLiteral("'")}, PatternCase{u"['.',']',',']", QStringLiteral(",.]")},
+        PatternCase{u"['a'..'e']", QStringLiteral("abcde")}, PatternCase{u"[[]", QStringLiteral("[")},
         // Single-byte characters beyond ASCII count; characters above code 255 never do.
-        PatternCase{u"[\u00AC]", QStringLiteral("\u00AC")},
-        PatternCase{u"[\u20AC]", QString()},
+        PatternCase{u"[\u00AC]", QStringLiteral("\u00AC")}, PatternCase{u"[\u20AC]", QString()},
         PatternCase{u"[\u00FD..\u0101]", QStringLiteral("\u00FD\u00FE\u00FF")}));
 
 TEST(ValidCharsPatternSyntaxTest, APatternWithoutBothBracketsIsNotParsed)

@@ -64,7 +64,8 @@ TEST_F(ScreenLayoutTest, EveryNamedBoxHasExactlyOneScreenItem)
         for (const ScreenItem &item : layout.items) {
             EXPECT_FALSE(names.contains(QString(item.name))) << "two items named " << nameOf(item.name);
             EXPECT_FALSE(boxes.contains(QString(item.box))) << "two items over " << nameOf(item.box);
-            EXPECT_NE(report.box(QString(item.box)), nullptr) << nameOf(item.name) << " has no box " << nameOf(item.box);
+            EXPECT_NE(report.box(QString(item.box)), nullptr)
+                << nameOf(item.name) << " has no box " << nameOf(item.box);
             names.insert(QString(item.name));
             boxes.insert(QString(item.box));
         }
@@ -111,9 +112,9 @@ TEST_F(ScreenLayoutTest, ControlsTakeTheAlignmentOfTheirKind)
         {"Form1099R", "F1099R7", TextAlign::Center},      // distribution codes
         {"Form1099R", "F1099R8a", TextAlign::Right},      // percentages
         {"Form1099R", "F1099R9a", TextAlign::Right},
-        {"Form1099R", "F1099R11", TextAlign::Center},     // first year of Roth contributions
+        {"Form1099R", "F1099R11", TextAlign::Center}, // first year of Roth contributions
         {"Form1099R", "F1099RDOP", TextAlign::Center},
-        {"Form1098", "F1098_3", TextAlign::Center},       // dates and number of properties
+        {"Form1098", "F1098_3", TextAlign::Center}, // dates and number of properties
         {"Form1098", "F1098_9", TextAlign::Center},
         {"Form1098", "F1098_11", TextAlign::Center},
         {"Form1096", "TotalForms", TextAlign::Center},

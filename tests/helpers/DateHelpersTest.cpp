@@ -18,8 +18,8 @@ TEST(DateHelpers, ValidDatesAreRealMonthDayYearDates)
         {"03/07/2022", true},
         {"12/31/2022", true},
         {"01/01/0001", true},
-        {"02/29/2024", true},  // leap year
-        {"02/29/2000", true},  // divisible by 400
+        {"02/29/2024", true}, // leap year
+        {"02/29/2000", true}, // divisible by 400
         {"02/29/2022", false},
         {"02/29/1900", false}, // divisible by 100
         {"04/31/2022", false},
@@ -30,8 +30,8 @@ TEST(DateHelpers, ValidDatesAreRealMonthDayYearDates)
         {"2022/03/07", false},
         {"  /  /    ", false}, // an empty date edit
         {"", false},
-        {"3/7/2022", false},    // fewer than ten date characters
-        {" 03/07/2022", true},  // blanks around the parts are read over
+        {"3/7/2022", false},   // fewer than ten date characters
+        {" 03/07/2022", true}, // blanks around the parts are read over
         {"03/07/2022 ", true},
         {"03-07-2022", false},
         {"03/07/22", false},
@@ -88,15 +88,9 @@ TEST(DateHelpers, AddMonthsKeepsTheDayOrCutsToMonthEnd)
         const char *expected;
     };
     const Case cases[] = {
-        {"01/31/2022", 1, "02/28/2022"},
-        {"01/31/2024", 1, "02/29/2024"},
-        {"03/31/2022", -1, "02/28/2022"},
-        {"03/31/2022", 1, "04/30/2022"},
-        {"05/15/2022", 0, "05/15/2022"},
-        {"12/15/2022", 1, "01/15/2023"},
-        {"01/15/2022", -1, "12/15/2021"},
-        {"08/31/2022", 18, "02/29/2024"},
-        {"02/29/2024", -12, "02/28/2023"},
+        {"01/31/2022", 1, "02/28/2022"},   {"01/31/2024", 1, "02/29/2024"},  {"03/31/2022", -1, "02/28/2022"},
+        {"03/31/2022", 1, "04/30/2022"},   {"05/15/2022", 0, "05/15/2022"},  {"12/15/2022", 1, "01/15/2023"},
+        {"01/15/2022", -1, "12/15/2021"},  {"08/31/2022", 18, "02/29/2024"}, {"02/29/2024", -12, "02/28/2023"},
         {"03/07/2022", -24, "03/07/2020"},
     };
     for (const Case &c : cases) {

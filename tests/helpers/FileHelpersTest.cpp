@@ -42,7 +42,7 @@ QByteArray readFile(const QString &path)
 }
 
 // The message of the ECopyFileException that `copy` throws; empty when it throws none.
-template<typename Copy>
+template <typename Copy>
 QString copyError(Copy copy)
 {
     try {
@@ -124,13 +124,7 @@ TEST_F(FileHelpersTest, CountFilesMatchesTheWildcard)
     };
     const Case cases[] = {
         {"*.PE21", 4}, // letter case ignored; folders and hidden files count
-        {"*.PR21", 1},
-        {"Smith.*", 3},
-        {"*.*", 6},
-        {"*", 6},
-        {"?????.PE21", 2},
-        {"Smith.PE21", 1},
-        {"*.PE22", 0},
+        {"*.PR21", 1}, {"Smith.*", 3}, {"*.*", 6}, {"*", 6}, {"?????.PE21", 2}, {"Smith.PE21", 1}, {"*.PE22", 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.pattern);
@@ -256,9 +250,9 @@ TEST_F(FileHelpersTest, CopyOntoItselfIsRefusedHoweverItIsSpelled)
     writeFile(file, "payee records");
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("sub")));
     ASSERT_TRUE(QFile::link(file, path(QStringLiteral("sub/link.PE22"))));
-    ASSERT_EQ(::link(QFile::encodeName(file).constData(),
-                     QFile::encodeName(path(QStringLiteral("hard.PE22"))).constData()),
-              0);
+    ASSERT_EQ(
+        ::link(QFile::encodeName(file).constData(), QFile::encodeName(path(QStringLiteral("hard.PE22"))).constData()),
+        0);
 
     const QString previousFolder = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(path(QStringLiteral("sub"))));

@@ -50,7 +50,10 @@ TEST(Interaction, ErrorDisplayKeepsTildesAndEndsAnOpenSentence)
     ScriptedUserInterface user;
     ScopedUserInterface installed(user);
 
-    struct Case { QString message, shown; };
+    struct Case
+    {
+        QString message, shown;
+    };
     const Case cases[] = {
         {QStringLiteral("Saving ~/payers failed"), QStringLiteral("Saving ~/payers failed.")},
         {QStringLiteral("Unable to contact server."), QStringLiteral("Unable to contact server.")},

@@ -18,9 +18,9 @@ TEST(NumberHelpers, TextToAmountFiltersAndConverts)
         double expected;
     };
     const Case cases[] = {
-        {"", 0.0},          {"   ", 0.0},         {".", 0.0},          {"1,234.56", 1234.56},
-        {"$ 7", 7.0},       {"(12.50)", 12.5},    {"-3.25", -3.25},    {"$-1,000,000.01", -1000000.01},
-        {".5", 0.5},        {"5.", 5.0},          {"-.75", -0.75},     {"0012", 12.0},
+        {"", 0.0},          {"   ", 0.0},       {".", 0.0},       {"1,234.56", 1234.56},
+        {"$ 7", 7.0},       {"(12.50)", 12.5},  {"-3.25", -3.25}, {"$-1,000,000.01", -1000000.01},
+        {".5", 0.5},        {"5.", 5.0},        {"-.75", -0.75},  {"0012", 12.0},
         {"12.345", 12.345}, {"abc 9 xyz", 9.0},
     };
     for (const Case &c : cases) {
@@ -138,7 +138,7 @@ TEST(NumberHelpers, FitFontSizeShrinksPastTenCharactersPerInch)
     EXPECT_EQ(FitFontSize(ten, 1.0), 12.0);
     EXPECT_EQ(FitFontSize(QString(30, u'X'), 3.0), 12.0);
     EXPECT_EQ(FitFontSize(QString(20, u'X'), 1.0), 6.0);
-    EXPECT_EQ(FitFontSize(QString(40, u'X'), 2.5), 7.5); // 16 per inch
+    EXPECT_EQ(FitFontSize(QString(40, u'X'), 2.5), 7.5);                  // 16 per inch
     EXPECT_DOUBLE_EQ(FitFontSize(QString(35, u'X'), 3.0), 120.0 / 11.67); // 11.666... rounds to 11.67
     EXPECT_EQ(FitFontSize(QString(), 2.0), 12.0);
 }

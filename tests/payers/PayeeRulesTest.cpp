@@ -58,50 +58,85 @@ TEST(PayeeRulesTest, EachRuleNamesItsFieldAndMessageInOrder)
     const RuleCase cases[] = {
         {"valid business", ValidBusiness, std::nullopt},
         {"valid individual", ValidIndividual, std::nullopt},
-        {"ZIP+4 accepted", with(ValidBusiness, [](PayeeEntry &e) { e.ZipCode = QStringLiteral("62701-1234"); }), std::nullopt},
+        {"ZIP+4 accepted", with(ValidBusiness, [](PayeeEntry &e) { e.ZipCode = QStringLiteral("62701-1234"); }),
+         std::nullopt},
         {"trade name optional", with(ValidBusiness, [](PayeeEntry &e) { e.CompName.clear(); }), std::nullopt},
         // 1 and 2: an individual needs both names; the payee name does not matter then.
-        {"individual without last name", with(ValidIndividual, [](PayeeEntry &e) { e.LastName = QStringLiteral("  "); }),
+        {"individual without last name",
+         with(ValidIndividual, [](PayeeEntry &e) { e.LastName = QStringLiteral("  "); }),
          refusal(PayeeField::LastName, "Payee's Last name is missing")},
-        {"individual without any name", with(ValidIndividual, [](PayeeEntry &e) { e.LastName.clear(); e.FirstName.clear(); }),
+        {"individual without any name",
+         with(ValidIndividual,
+              [](PayeeEntry &e) {
+                  e.LastName.clear();
+                  e.FirstName.clear();
+              }),
          refusal(PayeeField::LastName, "Payee's Last name is missing")},
         {"individual without first name", with(ValidIndividual, [](PayeeEntry &e) { e.FirstName.clear(); }),
          refusal(PayeeField::FirstName, "Payee's First name is missing")},
         // 3: a business needs its name, and its last and first names do not count.
         {"business without name",
-         with(ValidBusiness, [](PayeeEntry &e) { e.PayeeName.clear(); e.LastName = QStringLiteral("Jones"); e.FirstName = QStringLiteral("Mary"); }),
+         with(ValidBusiness,
+              [](PayeeEntry &e) {
+                  e.PayeeName.clear();
+                  e.LastName = QStringLiteral("Jones");
+                  e.FirstName = QStringLiteral("Mary");
+              }),
          refusal(PayeeField::PayeeName, "Payee's name is missing")},
         {"business without name and address",
-         with(ValidBusiness, [](PayeeEntry &e) { e.PayeeName.clear(); e.Address1.clear(); }),
+         with(ValidBusiness,
+              [](PayeeEntry &e) {
+                  e.PayeeName.clear();
+                  e.Address1.clear();
+              }),
          refusal(PayeeField::PayeeName, "Payee's name is missing")},
         // 4 to 6
         {"no address", with(ValidBusiness, [](PayeeEntry &e) { e.Address1 = QStringLiteral("\t "); }),
          refusal(PayeeField::Address1, "Payee address is missing")},
-        {"no address nor city", with(ValidBusiness, [](PayeeEntry &e) { e.Address1.clear(); e.City.clear(); }),
+        {"no address nor city",
+         with(ValidBusiness,
+              [](PayeeEntry &e) {
+                  e.Address1.clear();
+                  e.City.clear();
+              }),
          refusal(PayeeField::Address1, "Payee address is missing")},
         {"no city", with(ValidBusiness, [](PayeeEntry &e) { e.City.clear(); }),
          refusal(PayeeField::City, "Payee's city name is missing")},
-        {"no state", with(ValidBusiness, [](PayeeEntry &e) { e.State.clear(); e.ZipCode.clear(); }),
+        {"no state",
+         with(ValidBusiness,
+              [](PayeeEntry &e) {
+                  e.State.clear();
+                  e.ZipCode.clear();
+              }),
          refusal(PayeeField::State, "Payee's State code is missing")},
         // 7: ZIP code
         {"empty ZIP", with(ValidBusiness, [](PayeeEntry &e) { e.ZipCode.clear(); }),
          refusal(PayeeField::ZipCode, "Payee's Zip Code is not valid")},
         {"short ZIP", with(ValidBusiness, [](PayeeEntry &e) { e.ZipCode = QStringLiteral("6270"); }),
          refusal(PayeeField::ZipCode, "Payee's Zip Code is not valid")},
-        {"bad ZIP+4", with(ValidBusiness, [](PayeeEntry &e) { e.ZipCode = QStringLiteral("62701-12"); e.SSN_IDNum.clear(); }),
+        {"bad ZIP+4",
+         with(ValidBusiness,
+              [](PayeeEntry &e) {
+                  e.ZipCode = QStringLiteral("62701-12");
+                  e.SSN_IDNum.clear();
+              }),
          refusal(PayeeField::ZipCode, "Payee's Zip Code is not valid")},
         // 8: SSN or EIN
-        {"valid SSN on a business", with(ValidBusiness, [](PayeeEntry &e) { e.SSN_IDNum = QStringLiteral("111-22-3333"); }), std::nullopt},
-        {"valid EIN on an individual", with(ValidIndividual, [](PayeeEntry &e) { e.SSN_IDNum = QStringLiteral("12-3456789"); }), std::nullopt},
+        {"valid SSN on a business",
+         with(ValidBusiness, [](PayeeEntry &e) { e.SSN_IDNum = QStringLiteral("111-22-3333"); }), std::nullopt},
+        {"valid EIN on an individual",
+         with(ValidIndividual, [](PayeeEntry &e) { e.SSN_IDNum = QStringLiteral("12-3456789"); }), std::nullopt},
         {"EIN one digit short", with(ValidBusiness, [](PayeeEntry &e) { e.SSN_IDNum = QStringLiteral("12-345678"); }),
          refusal(PayeeField::SSN_IDNum, "Payee's Federal ID number is not valid")},
         {"empty number", with(ValidBusiness, [](PayeeEntry &e) { e.SSN_IDNum.clear(); }),
          refusal(PayeeField::SSN_IDNum, "Payee's Federal ID number is not valid")},
-        {"EIN with a refused prefix", with(ValidBusiness, [](PayeeEntry &e) { e.SSN_IDNum = QStringLiteral("07-3456789"); }),
+        {"EIN with a refused prefix",
+         with(ValidBusiness, [](PayeeEntry &e) { e.SSN_IDNum = QStringLiteral("07-3456789"); }),
          refusal(PayeeField::SSN_IDNum, "Payee's Federal ID number is not valid")},
         {"SSN of area 666", with(ValidIndividual, [](PayeeEntry &e) { e.SSN_IDNum = QStringLiteral("666-22-3333"); }),
          refusal(PayeeField::SSN_IDNum, "Payee's Federal ID number is not valid")},
-        {"digits without hyphens", with(ValidIndividual, [](PayeeEntry &e) { e.SSN_IDNum = QStringLiteral("111223333"); }),
+        {"digits without hyphens",
+         with(ValidIndividual, [](PayeeEntry &e) { e.SSN_IDNum = QStringLiteral("111223333"); }),
          refusal(PayeeField::SSN_IDNum, "Payee's Federal ID number is not valid")},
     };
     for (const RuleCase &c : cases) {

@@ -15,7 +15,6 @@ using namespace kovrin::test;
 
 namespace {
 
-
 struct RuleCase
 {
     const char *name;
@@ -25,8 +24,7 @@ struct RuleCase
 };
 
 class PayerRulesTest : public ::testing::TestWithParam<RuleCase>
-{
-};
+{};
 
 TEST_P(PayerRulesTest, FirstBrokenRuleNamesItsFieldAndMessage)
 {

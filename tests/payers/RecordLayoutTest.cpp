@@ -17,9 +17,12 @@ namespace {
 int alignmentOf(const FieldDef &field)
 {
     switch (field.type) {
-    case FieldType::Amount: return 8;
-    case FieldType::Int32: return 4;
-    default: return 1;
+    case FieldType::Amount:
+        return 8;
+    case FieldType::Int32:
+        return 4;
+    default:
+        return 1;
     }
 }
 
@@ -117,11 +120,20 @@ TEST(RecordLayout, WritingEveryFieldAgainReproducesTheIndependentFileByteForByte
     for (std::size_t i = 0; i < PayeeFields().size(); ++i) {
         const auto f = PayeeField(i);
         switch (PayeeFields()[i].type) {
-        case FieldType::Text: record.setText(f, copy.text(f)); break;
-        case FieldType::Flag: record.setFlag(f, copy.flag(f)); break;
-        case FieldType::Int32: record.setInteger(f, copy.integer(f)); break;
-        case FieldType::Amount: record.setAmount(f, copy.amount(f)); break;
-        case FieldType::Reserved: break;
+        case FieldType::Text:
+            record.setText(f, copy.text(f));
+            break;
+        case FieldType::Flag:
+            record.setFlag(f, copy.flag(f));
+            break;
+        case FieldType::Int32:
+            record.setInteger(f, copy.integer(f));
+            break;
+        case FieldType::Amount:
+            record.setAmount(f, copy.amount(f));
+            break;
+        case FieldType::Reserved:
+            break;
         }
     }
     EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(record.bytes().data()), 1528), original);
@@ -162,10 +174,10 @@ TEST(RecordText, DamagedRecordsNeverReadPastAField)
 {
     TPayeeRecord record;
     auto bytes = record.bytes();
-    bytes[177] = 255;                 // State length byte far above its capacity of 2
+    bytes[177] = 255; // State length byte far above its capacity of 2
     bytes[178] = 'N';
     bytes[179] = 'Y';
-    bytes[180] = 5;                   // ZipCode's length byte, must not show up in State
+    bytes[180] = 5; // ZipCode's length byte, must not show up in State
     EXPECT_EQ(record.text(PayeeField::State), QStringLiteral("NY"));
 
     const double nan = std::numeric_limits<double>::quiet_NaN();

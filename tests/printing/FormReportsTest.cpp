@@ -49,26 +49,34 @@ std::vector<FormParameters> expectedParameters()
 {
     return {
         {"Form1099NEC", kPayer + kRecipient + split("Box6a Box6b Box1 Box2 Box4 Box5a Box5b Box7a Box7b SecTINnot")},
-        {"Form1099MISC", kPayer + kRecipient + split("Box17a Box17b") + numbered(QStringLiteral("Box"), 1, 12)
-                             + split("Box14 Box15 Box16a Box16b Box18a Box18b FATCA SecTINnot")},
-        {"Form1099INT", kPayer + kRecipient + split("PayerRTN Box15_1 Box15_2 Box16_1 Box16_2")
-                            + numbered(QStringLiteral("Box"), 1, 14) + split("Box17_1 Box17_2 FATCA SecTINnot")},
-        {"Form1099DIV", kPayer + kRecipient
-                            + split("Box14_1 Box14_2 Box15_1 Box15_2 Box1a Box1b Box2a Box2b Box2c Box2d Box2e Box2f "
-                                    "Box3 Box4 Box5 Box6 Box7 Box8 Box9 Box10 Box12 Box13 Box16_1 Box16_2 FATCA SecTINnot")},
-        {"Form1099R", split("PayerName1 PayerName2 PayerAddress PayerCityStateZip PayerPhoneNum PayerFIDN Box15a Box15b "
-                            "Box18a Box18b") + kRecipient
-                          + split("Box1 Box2 Box3 Box4 Box5 Box6 Box2b1 Box2b2 Box7 Box7a Box8 Box8a Box9a Box9b Box10 "
-                                  "Box11 FATCA Box14a Box14b Box16a Box16b DOP Box17a Box17b Box19a Box19b")},
-        {"Form1099S", split("PayerName1 PayerAddress PayerCityStateZip PayerTelephone PayerFIDN") + kRecipient
-                          + split("Box1 Box2 Box3_1 Box3_2 Box3_3 Box4 Box5 Box6")},
-        {"Form1098", split("RecipientName1 RecipientName2 RecipientAddress RecipientCityStateZip RecipientTelephone "
-                           "RecipientID Corrected PayerID PayerName1 PayerName2 PayerAddress1 PayerAddress2 AcctNum "
-                           "Box1 Box2 Box3 Box4 Box5 Box6 Box7")
-                         + numbered(QStringLiteral("Box8_"), 1, 7) + split("Box9 Box10 Box11")},
-        {"Form1096", split("FilerName1 FilerName2 FilerAddress1 FilerAddress2 FilerCityStateZip ContactPerson Email "
-                           "TelNum FaxNum EIN SSN TotalForms FITW Total CB1098 CB1099DIV CB1099INT CB1099MISC "
-                           "CB1099NEC CB1099R CB1099S")},
+        {"Form1099MISC",
+         kPayer + kRecipient + split("Box17a Box17b") + numbered(QStringLiteral("Box"), 1, 12)
+             + split("Box14 Box15 Box16a Box16b Box18a Box18b FATCA SecTINnot")},
+        {"Form1099INT",
+         kPayer + kRecipient + split("PayerRTN Box15_1 Box15_2 Box16_1 Box16_2")
+             + numbered(QStringLiteral("Box"), 1, 14) + split("Box17_1 Box17_2 FATCA SecTINnot")},
+        {"Form1099DIV",
+         kPayer + kRecipient
+             + split("Box14_1 Box14_2 Box15_1 Box15_2 Box1a Box1b Box2a Box2b Box2c Box2d Box2e Box2f "
+                     "Box3 Box4 Box5 Box6 Box7 Box8 Box9 Box10 Box12 Box13 Box16_1 Box16_2 FATCA SecTINnot")},
+        {"Form1099R",
+         split("PayerName1 PayerName2 PayerAddress PayerCityStateZip PayerPhoneNum PayerFIDN Box15a Box15b "
+               "Box18a Box18b")
+             + kRecipient
+             + split("Box1 Box2 Box3 Box4 Box5 Box6 Box2b1 Box2b2 Box7 Box7a Box8 Box8a Box9a Box9b Box10 "
+                     "Box11 FATCA Box14a Box14b Box16a Box16b DOP Box17a Box17b Box19a Box19b")},
+        {"Form1099S",
+         split("PayerName1 PayerAddress PayerCityStateZip PayerTelephone PayerFIDN") + kRecipient
+             + split("Box1 Box2 Box3_1 Box3_2 Box3_3 Box4 Box5 Box6")},
+        {"Form1098",
+         split("RecipientName1 RecipientName2 RecipientAddress RecipientCityStateZip RecipientTelephone "
+               "RecipientID Corrected PayerID PayerName1 PayerName2 PayerAddress1 PayerAddress2 AcctNum "
+               "Box1 Box2 Box3 Box4 Box5 Box6 Box7")
+             + numbered(QStringLiteral("Box8_"), 1, 7) + split("Box9 Box10 Box11")},
+        {"Form1096",
+         split("FilerName1 FilerName2 FilerAddress1 FilerAddress2 FilerCityStateZip ContactPerson Email "
+               "TelNum FaxNum EIN SSN TotalForms FITW Total CB1098 CB1099DIV CB1099INT CB1099MISC "
+               "CB1099NEC CB1099R CB1099S")},
     };
 }
 
@@ -137,7 +145,12 @@ TEST_F(FormReportsTest, ALongTextShrinksToItsBox)
             const double width = longText.size() * item.font.size / 120.0;
             const ReportBox *box = nullptr;
             for (const ReportBox &b : m_project.Report(name).boxes) {
-                if (b.printed && std::abs((b.align == TextAlign::Right ? b.x2 : b.align == TextAlign::Center ? (b.x1 + b.x2) / 2 : b.x1) - item.x1) < 1e-9
+                if (b.printed
+                    && std::abs((b.align == TextAlign::Right        ? b.x2
+                                     : b.align == TextAlign::Center ? (b.x1 + b.x2) / 2
+                                                                    : b.x1)
+                                - item.x1)
+                        < 1e-9
                     && item.y1 > b.y1 && item.y1 < b.y2)
                     box = &b;
             }

@@ -36,8 +36,18 @@ TEST(Postnet, ZipPlus4IsFramedNineDigitsAndTheCheckDigitWorkedOutByHand)
 {
     // 1+2+...+9 = 45, so the check digit is 5. USPS table: 1=00011 2=00101 3=00110 4=01001
     // 5=01010 6=01100 7=10001 8=10010 9=10100 0=11000 (1 = full bar).
-    const std::string expected = "1" "00011" "00101" "00110" "01001" "01010" "01100" "10001" "10010" "10100"
-                                 "01010" "1";
+    const std::string expected = "1"
+                                 "00011"
+                                 "00101"
+                                 "00110"
+                                 "01001"
+                                 "01010"
+                                 "01100"
+                                 "10001"
+                                 "10010"
+                                 "10100"
+                                 "01010"
+                                 "1";
     std::string bars;
     for (bool tall : Postnet::Bars(QStringLiteral("12345-6789")))
         bars += tall ? '1' : '0';
@@ -48,10 +58,14 @@ TEST(Postnet, ZipPlus4IsFramedNineDigitsAndTheCheckDigitWorkedOutByHand)
 
 TEST(Labels, GridFillsRowsThirtyToASheet)
 {
-    struct Case { int index, sheet; double left, top; };
+    struct Case
+    {
+        int index, sheet;
+        double left, top;
+    };
     const Case cases[] = {
-        {0, 0, 0.188, 0.5}, {2, 0, 0.188 + 2 * 2.75, 0.5}, {4, 0, 0.188 + 2.75, 1.5},
-        {29, 0, 0.188 + 2 * 2.75, 9.5}, {30, 1, 0.188, 0.5},
+        {0, 0, 0.188, 0.5},  {2, 0, 0.188 + 2 * 2.75, 0.5}, {4, 0, 0.188 + 2.75, 1.5}, {29, 0, 0.188 + 2 * 2.75, 9.5},
+        {30, 1, 0.188, 0.5},
     };
     for (const Case &c : cases) {
         const LabelShell::Origin o = LabelShell::OriginOf(c.index);
@@ -64,7 +78,8 @@ TEST(Labels, GridFillsRowsThirtyToASheet)
 TEST(Labels, CompleteZipPlus4GetsTheBarCodeAndTheHigherLines)
 {
     const auto items = labelItems(payeeWithCityLine(QStringLiteral("A name of forty characters for the label"),
-                                                    QStringLiteral("Albany NY 12207-1234")), 0);
+                                                    QStringLiteral("Albany NY 12207-1234")),
+                                  0);
     ASSERT_EQ(items.size(), 3u + 52u);
     const double baselines[] = {0.25, 0.40, 0.55};
     const QString texts[] = {QStringLiteral("A name of forty characters for"), QStringLiteral("1 Main St"),

@@ -1,7 +1,7 @@
 // Report projects: loading, parameters and what Execute draws, as recorded.
+#include "printing/ReportProject.h"
 #include "helpers/AppException.h"
 #include "printing/RecordingCanvas.h"
-#include "printing/ReportProject.h"
 #include "printing/ReportRecording.h"
 #include "support/QtPrinters.h"
 
@@ -49,8 +49,9 @@ TEST(ReportProject, ExecuteDrawsTheFormThenTheParametersInTheirBoxes)
     EXPECT_EQ(items[0], RecordedItem::Line(0.5, 1.0, 8.0, 1.0, 0.02));
     EXPECT_EQ(items[2], RecordedItem::Box(4.2, 1.2, 8.0, 2.0, 0.01, 0.1));
     EXPECT_EQ(items[3], RecordedItem::Fill(0.5, 2.2, 8.0, 2.4, 0xd9d9d9));
-    EXPECT_EQ(items[5], RecordedItem::Text(8.0, 0.8, TextAlign::Right, QStringLiteral("Form 1099-NEC"),
-                                           ReportFont{QStringLiteral("Arial"), 12, true, false}));
+    EXPECT_EQ(items[5],
+              RecordedItem::Text(8.0, 0.8, TextAlign::Right, QStringLiteral("Form 1099-NEC"),
+                                 ReportFont{QStringLiteral("Arial"), 12, true, false}));
     const RecordedItem &payer = items[7];
     EXPECT_EQ(payer.text, QStringLiteral("ACME STORES"));
     EXPECT_EQ(payer.align, TextAlign::Left);
@@ -94,10 +95,15 @@ TEST(ReportProject, UnknownNamesAreClearErrors)
 
 TEST(ReportProject, MalformedProjectsNameTheirFault)
 {
-    struct Case { QByteArray json; QString message; };
+    struct Case
+    {
+        QByteArray json;
+        QString message;
+    };
     const Case cases[] = {
         {"{ not json", QStringLiteral("The report project \"bad.rav\": not a report project")},
-        {R"({"format": "other", "version": 1})", QStringLiteral("The report project \"bad.rav\": not a report project of this program")},
+        {R"({"format": "other", "version": 1})",
+         QStringLiteral("The report project \"bad.rav\": not a report project of this program")},
         {R"({"format": "kovrin-report-project", "version": 1, "reports": [{"name": "A", "elements": [{"line": [1, 2]}]}]})",
          QStringLiteral("The report project \"bad.rav\", report \"A\", element 1: \"line\" must be four numbers")},
         {R"({"format": "kovrin-report-project", "version": 1, "reports": [{"name": "A", "boxes": [{"param": "X", "box": [2, 1, 1, 2]}]}]})",
@@ -111,5 +117,7 @@ TEST(ReportProject, MalformedProjectsNameTheirFault)
         EXPECT_TRUE(message.startsWith(c.message)) << message.toStdString();
         EXPECT_FALSE(project.IsOpen());
     }
-    EXPECT_TRUE(errorOf([] { ReportProject().Open(QStringLiteral("/no/such/TaxForms.RAV")); }).contains(QStringLiteral("cannot be opened")));
+    EXPECT_TRUE(errorOf([] {
+                    ReportProject().Open(QStringLiteral("/no/such/TaxForms.RAV"));
+                }).contains(QStringLiteral("cannot be opened")));
 }

@@ -1,7 +1,7 @@
 // The recording format on disk: what a file holds, reading it back, random access to pages,
 // snapshots, and the refusal of files that are not whole recordings of ours.
-#include "printing/RecordingCanvas.h"
 #include "printing/ReportRecording.h"
+#include "printing/RecordingCanvas.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -187,8 +187,7 @@ std::vector<DamagedCase> damagedCases()
          "\" is damaged at line 11: the file ends before its end mark."},
         {"cut inside a line", kSampleFile.left(kSampleFile.indexOf("Sons") + 2),
          "\" is damaged at line 3: the file ends in the middle of the line."},
-        {"garbage after a valid start", header + "P\t1\n" + garbage,
-         "\" is damaged at line 3: unknown item."},
+        {"garbage after a valid start", header + "P\t1\n" + garbage, "\" is damaged at line 3: unknown item."},
         {"text with a missing field", header + "P\t1\nT\tArial\t9\tN\t1\t1\tHello\nE\t1\n",
          "\" is damaged at line 3: a text needs 8 fields, this line has 7."},
         {"size not a number", header + "P\t1\nT\tArial\tnine\tN\t1\t1\tL\tHello\nE\t1\n",
@@ -242,7 +241,8 @@ TEST(ReportRecordingTest, MissingFileAndUnwritableFolderAreClearErrors)
         ReportRecording::Open(missing);
         ADD_FAILURE() << "a missing file was opened";
     } catch (const ERecordingException &e) {
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("The report snapshot \"%1\" cannot be opened: ").arg(missing)))
+        EXPECT_TRUE(
+            e.message().startsWith(QStringLiteral("The report snapshot \"%1\" cannot be opened: ").arg(missing)))
             << e.what();
     }
     EXPECT_THROW(ReportRecording::CreateFile(dir.filePath(QStringLiteral("no/such/folder/Kovrin.RPT"))),

@@ -1,7 +1,7 @@
 // The File-menu commands on real files, with a scripted user answering their dialogs.
+#include "shell/PayerFileCommands.h"
 #include "helpers/AppException.h"
 #include "payers/PasswordCipher.h"
-#include "shell/PayerFileCommands.h"
 #include "storage/FrmDataModule.h"
 #include "support/RecordFiles.h"
 #include "support/ScriptedUserInterface.h"
@@ -125,7 +125,8 @@ TEST_F(PayerFileCommandsTest, SaveAsOntoAnExistingFileAnsweredCancelCopiesNothin
 
     m_commands.SaveAs();
 
-    EXPECT_EQ(m_user.messageTexts(), QStringList{QStringLiteral("This file already exists. Do you want to replace it?")});
+    EXPECT_EQ(m_user.messageTexts(),
+              QStringList{QStringLiteral("This file already exists. Do you want to replace it?")});
     EXPECT_EQ(m_user.messages().at(0).flags, MsgFlags::OkCancelQuestionCancelDefault);
     EXPECT_EQ(ReadPayees(other).at(0).text(PayeeField::PayeeName), QStringLiteral("Keep"));
     EXPECT_EQ(m_data.CurrentFileName, source);
@@ -179,7 +180,8 @@ TEST_F(PayerFileCommandsTest, RestoreFromAFolderWithoutTheBackupRaisesTheSystems
         m_commands.RestoreFrom(m_backup);
         FAIL() << "no copy error";
     } catch (const ECopyFileException &e) {
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("The following error occured during the copy file process:\n")));
+        EXPECT_TRUE(
+            e.message().startsWith(QStringLiteral("The following error occured during the copy file process:\n")));
         EXPECT_TRUE(e.message().contains(QStringLiteral("No such file or directory"))) << e.what();
     }
     EXPECT_TRUE(m_user.messageTexts().isEmpty()) << "no success message";

@@ -1,7 +1,7 @@
 // Carrying 2021 payer files forward, on real files.
+#include "shell/PriorYearTransfer.h"
 #include "helpers/AppException.h"
 #include "payers/PasswordCipher.h"
-#include "shell/PriorYearTransfer.h"
 #include "support/RecordFiles.h"
 
 #include <QDir>
@@ -106,7 +106,8 @@ TEST_F(PriorYearTransferTest, ListsPriorPayerFilesAndSkipsOrOverwritesTransferre
     EXPECT_EQ(ReadWholeFile(m_data + QStringLiteral("/Acme.PE22")), existing);
 
     EXPECT_TRUE(m_transfer.TransferData(QStringLiteral("Acme.PR21"), false));
-    EXPECT_EQ(ReadPayees(m_data + QStringLiteral("/Acme.PE22")).at(0).text(PayeeField::LastName), QStringLiteral("Smith"));
+    EXPECT_EQ(ReadPayees(m_data + QStringLiteral("/Acme.PE22")).at(0).text(PayeeField::LastName),
+              QStringLiteral("Smith"));
 }
 
 TEST_F(PriorYearTransferTest, MissingPayeeFileIsAClearErrorAndWritesNoHalfPair)

@@ -11,8 +11,13 @@ using namespace kovrin::test;
 
 TEST(Startup, ScreenIsRefusedOnlyWhenBelowBothBounds)
 {
-    struct Case { int width, height; bool refused; };
-    const Case cases[] = {{1280, 720, false}, {1000, 800, false}, {800, 600, true}, {1024, 767, false}, {1023, 767, true}};
+    struct Case
+    {
+        int width, height;
+        bool refused;
+    };
+    const Case cases[] = {
+        {1280, 720, false}, {1000, 800, false}, {800, 600, true}, {1024, 767, false}, {1023, 767, true}};
     for (const Case &c : cases)
         EXPECT_EQ(ScreenTooSmall(c.width, c.height), c.refused) << c.width << "x" << c.height;
 }
@@ -28,7 +33,8 @@ TEST(Startup, CommandLineFileIsTheJoinedArgumentsWhenAnExistingPE22)
     // An unquoted path with a blank arrives as two arguments and is joined again.
     const QStringList halves = spaced.split(u' ');
     EXPECT_EQ(StartupFile(halves, QStringLiteral("/")), spaced);
-    EXPECT_EQ(StartupFile({QStringLiteral("Acme Stores.PE22"), QString()}, dir.filePath(QStringLiteral("My Files"))), spaced)
+    EXPECT_EQ(StartupFile({QStringLiteral("Acme Stores.PE22"), QString()}, dir.filePath(QStringLiteral("My Files"))),
+              spaced)
         << "relative names come from the working folder; trailing blanks are trimmed";
     EXPECT_EQ(StartupFile({dir.filePath(QStringLiteral("lower.pe22"))}, QStringLiteral("/")), std::nullopt)
         << "the extension is compared with its letter case";

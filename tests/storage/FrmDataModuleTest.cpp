@@ -1,6 +1,6 @@
 // The data module against real files in a temporary folder, with a scripted user.
-#include "payers/PasswordCipher.h"
 #include "storage/FrmDataModule.h"
+#include "payers/PasswordCipher.h"
 #include "support/RecordFiles.h"
 #include "support/ScriptedUserInterface.h"
 
@@ -51,7 +51,8 @@ TEST_F(DataModuleTest, OpenReadsThePayerAndTheFirstPayeeAndClosePostsBoth)
 {
     TPayerRecord payer;
     payer.setText(PayerField::PayerName, QStringLiteral("Acme Stores"));
-    const QString file = makePair(QStringLiteral("Acme"), {Business(QStringLiteral("Baker")), Business(QStringLiteral("Zed"))}, payer);
+    const QString file =
+        makePair(QStringLiteral("Acme"), {Business(QStringLiteral("Baker")), Business(QStringLiteral("Zed"))}, payer);
 
     m_data.OpenPayerFile(file);
     ASSERT_TRUE(m_data.PayerFileOpen);
@@ -73,7 +74,8 @@ TEST_F(DataModuleTest, ClosingPutsEachFileOnTopOfTheRecentFiles)
 {
     int refreshes = 0;
     m_data.OnRecentFilesChanged = [&refreshes] { ++refreshes; };
-    const QString a = path(QStringLiteral("A.PE22")), b = path(QStringLiteral("B.PE22")), c = path(QStringLiteral("C.PE22"));
+    const QString a = path(QStringLiteral("A.PE22")), b = path(QStringLiteral("B.PE22")),
+                  c = path(QStringLiteral("C.PE22"));
     for (const QString &file : {a, b, c}) {
         m_data.OpenPayerFile(file);
         m_data.ClosePayerFile();
@@ -112,7 +114,11 @@ TEST_F(DataModuleTest, WrongOrCancelledPasswordLeavesNothingOpen)
     const QString file = makePair(QStringLiteral("Locked"), {Business(QStringLiteral("Baker"))}, payer);
     const QByteArray payeesBefore = ReadWholeFile(file);
 
-    struct Case { std::optional<QString> typed; QStringList messages; };
+    struct Case
+    {
+        std::optional<QString> typed;
+        QStringList messages;
+    };
     const Case cases[] = {
         {QStringLiteral("secret7"), {QStringLiteral("Incorrect Password")}}, // letter case counts
         {std::nullopt, {}},                                                  // Cancel is silent
@@ -145,13 +151,14 @@ TEST_F(DataModuleTest, APayeeFileThatCannotOpenClosesThePayerFileToo)
 
 TEST_F(DataModuleTest, PayeeIndexSortsByNameIgnoringCaseAndKeepsEqualNamesInRecordOrder)
 {
-    const QString file = makePair(QStringLiteral("Names"), {
-        Business(QStringLiteral("Baker")),
-        Individual(QStringLiteral("Adams"), QStringLiteral("John")),
-        Individual(QStringLiteral("Carter"), QStringLiteral("Ann")),
-        Business(QStringLiteral("baker")),
-        Business(QStringLiteral("Baker")),
-    });
+    const QString file = makePair(QStringLiteral("Names"),
+                                  {
+                                      Business(QStringLiteral("Baker")),
+                                      Individual(QStringLiteral("Adams"), QStringLiteral("John")),
+                                      Individual(QStringLiteral("Carter"), QStringLiteral("Ann")),
+                                      Business(QStringLiteral("baker")),
+                                      Business(QStringLiteral("Baker")),
+                                  });
     m_data.OpenPayerFile(file);
     m_data.RSPayee.SetCurrentRecord(3);
     m_data.RSPayee.GetRec();
@@ -159,8 +166,8 @@ TEST_F(DataModuleTest, PayeeIndexSortsByNameIgnoringCaseAndKeepsEqualNamesInReco
     m_data.BuildPayeeIndex();
 
     const TPayeeIndex expected = {
-        {QStringLiteral("Adams\tJohn"), 1}, {QStringLiteral("Baker"), 0}, {QStringLiteral("baker"), 3},
-        {QStringLiteral("Baker"), 4}, {QStringLiteral("Carter\tAnn"), 2},
+        {QStringLiteral("Adams\tJohn"), 1}, {QStringLiteral("Baker"), 0},       {QStringLiteral("baker"), 3},
+        {QStringLiteral("Baker"), 4},       {QStringLiteral("Carter\tAnn"), 2},
     };
     EXPECT_EQ(m_data.PayeeIndex, expected);
     EXPECT_FALSE(m_data.PayeeIndexDirty);
@@ -177,7 +184,8 @@ TEST_F(DataModuleTest, PayeeIndexOfOnePayeeHasOneNamelessEntry)
 
 TEST_F(DataModuleTest, NewAndDeleteMakeTheIndexDirty)
 {
-    m_data.OpenPayerFile(makePair(QStringLiteral("Dirty"), {Business(QStringLiteral("A")), Business(QStringLiteral("B"))}));
+    m_data.OpenPayerFile(
+        makePair(QStringLiteral("Dirty"), {Business(QStringLiteral("A")), Business(QStringLiteral("B"))}));
     m_data.BuildPayeeIndex();
     m_data.RSPayee.NewRec();
     EXPECT_TRUE(m_data.PayeeIndexDirty);

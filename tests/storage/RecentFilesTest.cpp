@@ -15,8 +15,9 @@ TEST(RecentFiles, AddingMovesToTheTopKeepsTenAndComparesWithCase)
     EXPECT_EQ(recent.entry(9), QStringLiteral("/d/F2.PE22"));
 
     recent.add(QStringLiteral("/d/F5.PE22"));
-    EXPECT_EQ(recent.entries().mid(0, 3),
-              (QStringList{QStringLiteral("/d/F5.PE22"), QStringLiteral("/d/F11.PE22"), QStringLiteral("/d/F10.PE22")}));
+    EXPECT_EQ(
+        recent.entries().mid(0, 3),
+        (QStringList{QStringLiteral("/d/F5.PE22"), QStringLiteral("/d/F11.PE22"), QStringLiteral("/d/F10.PE22")}));
     EXPECT_EQ(recent.entries().count(QStringLiteral("/d/F5.PE22")), 1);
 
     recent.add(QStringLiteral("/d/f5.PE22"));

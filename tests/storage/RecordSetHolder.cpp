@@ -29,8 +29,7 @@ public:
     {
         QString escaped = text;
         escaped.replace(u'\n', QStringLiteral("\\n"));
-        std::cout << "message " << flags << '|' << caption.toStdString() << '|' << escaped.toStdString()
-                  << std::endl;
+        std::cout << "message " << flags << '|' << caption.toStdString() << '|' << escaped.toStdString() << std::endl;
         return MsgResult::Ok;
     }
 };
@@ -41,9 +40,11 @@ int main(int argc, char **argv)
 {
     const std::map<std::string, TFileOpenMode> openModes = {
         {"read", omOpenRead}, {"write", omOpenWrite}, {"readwrite", omOpenReadWrite}};
-    const std::map<std::string, TFileShareMode> shareModes = {
-        {"compat", smShareCompat},       {"exclusive", smShareExclusive}, {"denywrite", smShareDenyWrite},
-        {"denyread", smShareDenyRead}, {"denynone", smShareDenyNone}};
+    const std::map<std::string, TFileShareMode> shareModes = {{"compat", smShareCompat},
+                                                              {"exclusive", smShareExclusive},
+                                                              {"denywrite", smShareDenyWrite},
+                                                              {"denyread", smShareDenyRead},
+                                                              {"denynone", smShareDenyNone}};
     if (argc != 4 || !openModes.count(argv[2]) || !shareModes.count(argv[3])) {
         std::cerr << "usage: RecordSetHolder <file> <read|write|readwrite> "
                      "<compat|exclusive|denywrite|denyread|denynone>\n";
@@ -61,8 +62,7 @@ int main(int argc, char **argv)
         std::cout << "failed" << std::endl;
         return 1;
     }
-    std::cout << "open browse-only=" << (set.BrowseOnly() ? 1 : 0) << " records=" << set.RecordCount()
-              << std::endl;
+    std::cout << "open browse-only=" << (set.BrowseOnly() ? 1 : 0) << " records=" << set.RecordCount() << std::endl;
 
     std::string line;
     while (std::getline(std::cin, line) && line != "quit") {

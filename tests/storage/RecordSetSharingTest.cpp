@@ -51,7 +51,7 @@ public:
         if (unprivileged) {
             arguments = QStringList({QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
                                      QStringLiteral("--clear-groups"), program})
-                        + arguments;
+                + arguments;
             program = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
         }
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -69,8 +69,8 @@ public:
                 return line;
             const QStringList parts = line.mid(8).split(u'|');
             if (parts.size() == 3)
-                m_messages.append({QString(parts[2]).replace(QStringLiteral("\\n"), QStringLiteral("\n")),
-                                   parts[1], parts[0].toInt()});
+                m_messages.append({QString(parts[2]).replace(QStringLiteral("\\n"), QStringLiteral("\n")), parts[1],
+                                   parts[0].toInt()});
         }
     }
 
@@ -246,8 +246,8 @@ TEST_F(RecordSetSharingTest, FileTheUserMayNotWriteOpensBrowseOnly)
         GTEST_SKIP() << "running as root, which ignores permission bits, and setpriv is not available "
                         "to open the file as an unprivileged user";
     const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
-    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), readOnly | QFile::WriteOwner | QFile::ExeOwner
-                                                        | QFile::ExeGroup | QFile::ExeOther));
+    ASSERT_TRUE(QFile::setPermissions(
+        m_dir.path(), readOnly | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
     ASSERT_TRUE(QFile::setPermissions(m_file, readOnly));
 
     Holder holder;

@@ -48,11 +48,10 @@ bool contains(const Log &log, const std::string &entry)
 class EventLog
 {
 public:
-    EventLog(TRecordSet &set, const ScriptedUserInterface &ui) : m_ui(ui)
+    EventLog(TRecordSet &set, const ScriptedUserInterface &ui)
+        : m_ui(ui)
     {
-        const auto note = [this](const char *name) {
-            return [this, name](TRecordSet &) { add(name); };
-        };
+        const auto note = [this](const char *name) { return [this, name](TRecordSet &) { add(name); }; };
         set.OnCreateFile = note("OnCreateFile");
         set.OnAfterClose = note("OnAfterClose");
         set.OnAfterDelete = note("OnAfterDelete");
@@ -117,8 +116,7 @@ protected:
     }
 
     // A set on `file`, opened, on record `current` (not read).
-    std::unique_ptr<TRecordSet> openSet(const QString &file, int current = 1,
-                                        TFileShareMode share = smShareDenyNone)
+    std::unique_ptr<TRecordSet> openSet(const QString &file, int current = 1, TFileShareMode share = smShareDenyNone)
     {
         auto set = std::make_unique<TRecordSet>();
         set->SetFileName(file);
@@ -148,8 +146,8 @@ TEST_F(RecordSetTest, NewSetStartsWithTheDocumentedValues)
     EXPECT_EQ(set.NewErrText(), QString(kNewErr).replace(u'\n', u'~'));
     EXPECT_EQ(set.DelErrText(), QString(kDelErr).replace(u'\n', u'~'));
     EXPECT_EQ(set.DelMsgText(), QString(kDelMsg).replace(u'\n', u'~'));
-    for (const QString &caption : {set.OpenErrCaption(), set.NewErrCaption(), set.DelErrCaption(),
-                                   set.DelMsgCaption(), set.AppTitle(), set.FileName()})
+    for (const QString &caption : {set.OpenErrCaption(), set.NewErrCaption(), set.DelErrCaption(), set.DelMsgCaption(),
+                                   set.AppTitle(), set.FileName()})
         EXPECT_EQ(caption, QString());
     EXPECT_FALSE(set.Active());
     EXPECT_FALSE(set.BrowseOnly());
@@ -177,7 +175,7 @@ TEST_F(RecordSetTest, EventsFireInTheOrderTheOwnerExpects)
     struct Case
     {
         const char *name;
-        int records;   // records in the file before; 0 = no file
+        int records;    // records in the file before; 0 = no file
         bool openFirst; // the operation runs on an open set
         int current;
         std::function<void(TRecordSet &, ScriptedUserInterface &)> act;
@@ -185,11 +183,22 @@ TEST_F(RecordSetTest, EventsFireInTheOrderTheOwnerExpects)
     };
     const auto confirmed = [](ScriptedUserInterface &ui) { ui.answerNextMessage(MsgResult::Ok); };
     const QList<Case> cases = {
-        {"open, existing file", 3, false, 0, [](TRecordSet &s, auto &) { s.OpenRecSet(); },
+        {"open, existing file",
+         3,
+         false,
+         0,
+         [](TRecordSet &s, auto &) { s.OpenRecSet(); },
          {"OnBeforeOpen", "OnAfterOpen"}},
-        {"open, new file", 0, false, 0, [](TRecordSet &s, auto &) { s.OpenRecSet(); },
+        {"open, new file",
+         0,
+         false,
+         0,
+         [](TRecordSet &s, auto &) { s.OpenRecSet(); },
          {"OnBeforeOpen", "OnCreateFile", "OnAfterOpen"}},
-        {"open, file held by another set: browse-only notice", 3, false, 0,
+        {"open, file held by another set: browse-only notice",
+         3,
+         false,
+         0,
          [](TRecordSet &s, auto &) {
              TRecordSet other;
              other.SetFileName(s.FileName());
@@ -201,9 +210,16 @@ TEST_F(RecordSetTest, EventsFireInTheOrderTheOwnerExpects)
          {"OnBeforeOpen", "message 64", "OnAfterOpen"}},
         {"close", 3, true, 1, [](TRecordSet &s, auto &) { s.CloseRecSet(); }, {"OnBeforeClose", "OnAfterClose"}},
         {"post", 3, true, 2, [](TRecordSet &s, auto &) { s.PostRec(); }, {"OnBeforePost", "OnAfterPost"}},
-        {"new", 3, true, 2, [](TRecordSet &s, auto &) { s.NewRec(); },
+        {"new",
+         3,
+         true,
+         2,
+         [](TRecordSet &s, auto &) { s.NewRec(); },
          {"OnBeforeNewRec", "OnAfterRead(0)", "OnAfterNewRec"}},
-        {"new at the limit", 3, true, 2,
+        {"new at the limit",
+         3,
+         true,
+         2,
          [](TRecordSet &s, auto &) {
              s.SetMaxRec(3);
              s.NewRec();
@@ -214,20 +230,29 @@ TEST_F(RecordSetTest, EventsFireInTheOrderTheOwnerExpects)
         {"LastRec", 3, true, 1, [](TRecordSet &s, auto &) { s.LastRec(); }, {"OnAfterRead(3)"}},
         {"NextRec", 3, true, 2, [](TRecordSet &s, auto &) { s.NextRec(); }, {"OnAfterRead(3)"}},
         {"PriorRec", 3, true, 2, [](TRecordSet &s, auto &) { s.PriorRec(); }, {"OnAfterRead(1)"}},
-        {"PopRec", 3, true, 2,
+        {"PopRec",
+         3,
+         true,
+         2,
          [](TRecordSet &s, auto &) {
              s.PushRec();
              s.SetCurrentRecord(3);
              s.PopRec();
          },
          {"OnAfterRead(2)"}},
-        {"delete record 2 of 4", 4, true, 2,
+        {"delete record 2 of 4",
+         4,
+         true,
+         2,
          [&](TRecordSet &s, auto &ui) {
              confirmed(ui);
              s.DeleteRec();
          },
          {"message 289", "OnBeforeDelete", "OnAfterRead(3)", "OnAfterRead(4)", "OnAfterRead(3)", "OnAfterDelete"}},
-        {"delete the last of 4", 4, true, 4,
+        {"delete the last of 4",
+         4,
+         true,
+         4,
          [&](TRecordSet &s, auto &ui) {
              confirmed(ui);
              s.DeleteRec();
@@ -235,7 +260,10 @@ TEST_F(RecordSetTest, EventsFireInTheOrderTheOwnerExpects)
          {"message 289", "OnBeforeDelete", "OnAfterRead(1)", "OnAfterDelete"}},
         {"delete the only record", 1, true, 1, [](TRecordSet &s, auto &) { s.DeleteRec(); }, {"message 16"}},
         {"delete declined", 3, true, 2, [](TRecordSet &s, auto &) { s.DeleteRec(); }, {"message 289"}},
-        {"moves that do not read", 3, true, 2,
+        {"moves that do not read",
+         3,
+         true,
+         2,
          [](TRecordSet &s, auto &) {
              s.SetCurrentRecord(3);
              s.PushRec();
@@ -659,13 +687,23 @@ TEST_F(RecordSetTest, ClosedSetIgnoresEveryOperation)
     EventLog log(*set, m_ui);
 
     const QList<std::pair<const char *, std::function<void()>>> operations = {
-        {"CloseRecSet", [&] { set->CloseRecSet(); }}, {"RootRec", [&] { set->RootRec(); }},
-        {"PostRec", [&] { set->PostRec(); }},         {"NewRec", [&] { set->NewRec(); }},
-        {"GetRec", [&] { set->GetRec(); }},           {"FirstRec", [&] { set->FirstRec(); }},
-        {"LastRec", [&] { set->LastRec(); }},         {"NextRec", [&] { set->NextRec(); }},
-        {"PriorRec", [&] { set->PriorRec(); }},       {"PushRec", [&] { set->PushRec(); }},
-        {"PopRec", [&] { set->PopRec(); }},           {"NewRecData", [&] { set->NewRecData(); }},
-        {"DeleteRec", [&] { m_ui.answerNextMessage(MsgResult::Ok); set->DeleteRec(); }},
+        {"CloseRecSet", [&] { set->CloseRecSet(); }},
+        {"RootRec", [&] { set->RootRec(); }},
+        {"PostRec", [&] { set->PostRec(); }},
+        {"NewRec", [&] { set->NewRec(); }},
+        {"GetRec", [&] { set->GetRec(); }},
+        {"FirstRec", [&] { set->FirstRec(); }},
+        {"LastRec", [&] { set->LastRec(); }},
+        {"NextRec", [&] { set->NextRec(); }},
+        {"PriorRec", [&] { set->PriorRec(); }},
+        {"PushRec", [&] { set->PushRec(); }},
+        {"PopRec", [&] { set->PopRec(); }},
+        {"NewRecData", [&] { set->NewRecData(); }},
+        {"DeleteRec",
+         [&] {
+             m_ui.answerNextMessage(MsgResult::Ok);
+             set->DeleteRec();
+         }},
         {"SetCurrentRecord", [&] { set->SetCurrentRecord(1); }},
     };
     for (const auto &[name, run] : operations) {
@@ -695,8 +733,7 @@ TEST_F(RecordSetTest, FailedReopenAfterDeleteEndsClosedWithTheOpenError)
 
     EXPECT_FALSE(set->Active());
     EXPECT_EQ(set->RecordCount(), 0);
-    EXPECT_EQ(log.entries(),
-              (Log{"message 289", "OnBeforeDelete", "OnAfterRead(3)", "OnAfterRead(4)", "message 16"}));
+    EXPECT_EQ(log.entries(), (Log{"message 289", "OnBeforeDelete", "OnAfterRead(3)", "OnAfterRead(4)", "message 16"}));
     EXPECT_EQ(m_ui.messages().last().text, kOpenErr);
     EXPECT_EQ(m_ui.messages().last().caption, kTitle);
     EXPECT_EQ(m_ui.busyCursorDepth(), 0);
@@ -807,8 +844,8 @@ TEST_F(RecordSetTest, SharingBetweenTwoSetsFollowsTheWindowsRules)
         EXPECT_EQ(second.Active(), c.outcome != Refused);
         EXPECT_EQ(second.BrowseOnly(), c.outcome == BrowseOnly);
         const int expectedFlags = c.outcome == Refused ? MsgFlags::Error
-                                  : c.outcome == BrowseOnly ? MsgFlags::Information
-                                                            : -1;
+            : c.outcome == BrowseOnly                  ? MsgFlags::Information
+                                                       : -1;
         if (expectedFlags < 0) {
             EXPECT_TRUE(ui.messages().isEmpty());
         } else {

@@ -49,8 +49,7 @@ public:
     void hideBusyMessage() override;
     void setBusyCursor(bool busy) override;
     std::optional<QString> browseForFolder(const QString &prompt, const QString &startFolder) override;
-    std::optional<QString> askPassword(const QString &caption, const QString &prompt,
-                                       PasswordCase letterCase) override;
+    std::optional<QString> askPassword(const QString &caption, const QString &prompt, PasswordCase letterCase) override;
     std::optional<QString> askOpenFile(const FileDialogRequest &request) override;
     std::optional<QString> askSaveFile(const FileDialogRequest &request) override;
     bool openExternal(const QString &pathOrUrl) override;

@@ -33,8 +33,9 @@ const QString kDigitHint = QStringLiteral("Puts this number in the calculator di
 } // namespace
 
 TCalculator::TCalculator(int roundPlaces, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                          | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                  | Qt::WindowCloseButtonHint)
     , m_engine(roundPlaces)
     , m_panel(new QFrame(this))
     , m_display(new QLabel(m_panel))
@@ -71,8 +72,8 @@ TCalculator::TCalculator(int roundPlaces, QWidget *parent)
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const QChar digit = digitRows[row].at(column);
-            QPushButton *button = addButton(QStringLiteral("Btn") + digit, QString(digit), kDigitHint,
-                                            keyAt(row, column));
+            QPushButton *button =
+                addButton(QStringLiteral("Btn") + digit, QString(digit), kDigitHint, keyAt(row, column));
             connect(button, &QPushButton::clicked, this, [this, digit] {
                 m_engine.digit(digit);
                 afterInput();
@@ -98,8 +99,7 @@ TCalculator::TCalculator(int roundPlaces, QWidget *parent)
         {"BtnClearEntry", "C", "Clears the displayed number", keyAt(0, 3), &CalculatorEngine::clearEntry},
         {"BtnAllClear", "AC", "Clears the current calculation", keyAt(0, 4), &CalculatorEngine::allClear},
         {"BtnDecimal", ".", "Inserts a decimal point", keyAt(3, 1), &CalculatorEngine::decimalPoint},
-        {"BtnPlusMinus", "+/-", "Changes the sign of the displayed number", keyAt(3, 2),
-         &CalculatorEngine::plusMinus},
+        {"BtnPlusMinus", "+/-", "Changes the sign of the displayed number", keyAt(3, 2), &CalculatorEngine::plusMinus},
         {"BtnRound", "Rnd", "Rounds to whole number", keyAt(3, 4), &CalculatorEngine::roundDisplay},
         {"BtnStore", "Sto", "Adds the displayed number to memory", keyAt(4, 0), &CalculatorEngine::store},
         {"BtnSum", "suM", "Adds the displayed number to any number already in memory", keyAt(4, 1),
@@ -161,8 +161,7 @@ QString TCalculator::displayText() const
     return m_display->text();
 }
 
-QPushButton *TCalculator::addButton(const QString &name, const QString &caption, const QString &hint,
-                                    QRect geometry)
+QPushButton *TCalculator::addButton(const QString &name, const QString &caption, const QString &hint, QRect geometry)
 {
     auto *button = new QPushButton(caption, this);
     button->setObjectName(name);

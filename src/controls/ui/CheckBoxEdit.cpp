@@ -12,7 +12,8 @@ const QString kCheckMark = QStringLiteral("X");
 
 } // namespace
 
-TCheckBoxEdit::TCheckBoxEdit(QWidget *parent) : QLineEdit(parent)
+TCheckBoxEdit::TCheckBoxEdit(QWidget *parent)
+    : QLineEdit(parent)
 {
     setAlignment(Qt::AlignCenter);
     setCursor(Qt::PointingHandCursor);

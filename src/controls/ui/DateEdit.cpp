@@ -2,8 +2,8 @@
 
 #include "controls/ControlMessages.h"
 
-#include "controls/ui/FrmCalendar.h"
 #include "controls/DateShortcuts.h"
+#include "controls/ui/FrmCalendar.h"
 #include "helpers/AppInfo.h"
 #include "helpers/DateHelpers.h"
 #include "helpers/Interaction.h"
@@ -134,7 +134,7 @@ void TDateEdit::keyPressEvent(QKeyEvent *event)
 {
     const QString typed = event->text();
     const bool plainCharacter = typed.size() == 1 && typed.front().isPrint()
-                                && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (!plainCharacter || isReadOnly()) {
         QLineEdit::keyPressEvent(event);
         return;

@@ -64,9 +64,9 @@ protected:
 private:
     void EditChanged();
 
-    QColor m_defaultColor;                 // FDefaultColor
-    TFrmCalendar *m_calendar = nullptr;    // FCalendar; owned by OpenCalendar while it runs
-    bool m_entered = false;                // between entered() and exited()
+    QColor m_defaultColor;              // FDefaultColor
+    TFrmCalendar *m_calendar = nullptr; // FCalendar; owned by OpenCalendar while it runs
+    bool m_entered = false;             // between entered() and exited()
 };
 
 } // namespace kovrin

@@ -1,7 +1,7 @@
 #include "controls/ui/DollarEdit.h"
 
-#include "controls/ui/Calculator.h"
 #include "controls/ControlMessages.h"
+#include "controls/ui/Calculator.h"
 #include "helpers/AppException.h"
 #include "helpers/CharSet.h"
 #include "helpers/Interaction.h"
@@ -21,8 +21,7 @@ namespace {
 
 const QString kGreaterThanMessage = QStringLiteral("This field does not accept amounts greater than ");
 const QString kLessThanMessage = QStringLiteral("This field does not accept amounts less than ");
-const QString kDisplayTooLongMessage =
-    QStringLiteral("The calculator display will not~fit into the data entry field!");
+const QString kDisplayTooLongMessage = QStringLiteral("The calculator display will not~fit into the data entry field!");
 const QString kNegativeMessage = QStringLiteral("This field does not accept negative amounts!");
 
 constexpr CharSet kNumberChars("-.0123456789");

@@ -1,12 +1,13 @@
 #include "controls/ui/EnterAsTab.h"
 
-#include <QPushButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 
 namespace kovrin {
 
-TEnterAsTab::TEnterAsTab(QWidget *parentForm) : QObject(parentForm)
+TEnterAsTab::TEnterAsTab(QWidget *parentForm)
+    : QObject(parentForm)
 {
     SetParentForm(parentForm);
 }

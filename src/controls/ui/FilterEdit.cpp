@@ -47,8 +47,8 @@ QString AsciiLower(QString text)
 // Ctrl alone, without Shift, Alt or Meta.
 bool IsCtrlOnly(const QKeyEvent *event)
 {
-    const Qt::KeyboardModifiers held = event->modifiers()
-        & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
+    const Qt::KeyboardModifiers held =
+        event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
     return held == Qt::ControlModifier;
 }
 
@@ -79,7 +79,8 @@ bool IsWindowActivation(const QFocusEvent *event)
 
 } // namespace
 
-TFilterEdit::TFilterEdit(QWidget *parent) : QLineEdit(parent)
+TFilterEdit::TFilterEdit(QWidget *parent)
+    : QLineEdit(parent)
 {
     resize(121, 21);
 }
@@ -165,8 +166,8 @@ void TFilterEdit::keyPressEvent(QKeyEvent *event)
 
     // A Ctrl combination types a control character, which is never in a set: with a set, copy,
     // paste and the other edit shortcuts are refused like any other character.
-    const bool ctrlCombination = event->modifiers().testFlag(Qt::ControlModifier)
-        && !event->modifiers().testFlag(Qt::AltModifier);
+    const bool ctrlCombination =
+        event->modifiers().testFlag(Qt::ControlModifier) && !event->modifiers().testFlag(Qt::AltModifier);
     if (ctrlCombination) {
         if (m_acceptsAll) {
             QLineEdit::keyPressEvent(event);

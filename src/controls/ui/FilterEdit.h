@@ -9,7 +9,6 @@
 
 namespace kovrin {
 
-
 // A single-line edit that lets through only the typed characters of a set written as a short
 // pattern ("[0..9,-]", see ParseValidChars), optionally turning letters to one case, and that can
 // refuse to be left empty. Used for ZIP codes, identification, account and routing numbers and

@@ -7,7 +7,8 @@
 
 namespace kovrin {
 
-TStateEdit::TStateEdit(QWidget *parent) : QComboBox(parent)
+TStateEdit::TStateEdit(QWidget *parent)
+    : QComboBox(parent)
 {
     setEditable(false);
     addItems(StateCodes());

@@ -28,7 +28,10 @@ int quartersToPixels(qint64 quarters, int averageCharWidth)
 class TabbedItemDelegate final : public QStyledItemDelegate
 {
 public:
-    explicit TabbedItemDelegate(TTabbedListBox *listBox) : QStyledItemDelegate(listBox), m_listBox(listBox) {}
+    explicit TabbedItemDelegate(TTabbedListBox *listBox)
+        : QStyledItemDelegate(listBox)
+        , m_listBox(listBox)
+    {}
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
@@ -42,10 +45,10 @@ public:
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 
         const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
-                                           : (opt.state & QStyle::State_Active)  ? QPalette::Active
-                                                                                 : QPalette::Inactive;
-        const QPalette::ColorRole role = (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText
-                                                                              : QPalette::Text;
+            : (opt.state & QStyle::State_Active)                                ? QPalette::Active
+                                                                                : QPalette::Inactive;
+        const QPalette::ColorRole role =
+            (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
         painter->save();
         painter->setClipRect(opt.rect);
         painter->setFont(opt.font);
@@ -54,8 +57,8 @@ public:
         const QList<int> columns = m_listBox->TabbedColumns(text);
         const int left = opt.rect.left() + kTextMargin;
         for (qsizetype i = 0; i < pieces.size(); ++i) {
-            const QRect pieceRect(left + columns[i], opt.rect.top(), std::max(opt.rect.right() - left - columns[i], 0) + 1,
-                                  opt.rect.height());
+            const QRect pieceRect(left + columns[i], opt.rect.top(),
+                                  std::max(opt.rect.right() - left - columns[i], 0) + 1, opt.rect.height());
             painter->drawText(pieceRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, pieces[i]);
         }
         painter->restore();
@@ -137,7 +140,8 @@ void TTabbedListBox::ApplyTabStops()
     m_appliedTabStops.clear();
     m_appliedTabStops.reserve(count);
     for (qsizetype i = 0; i < count; ++i)
-        m_appliedTabStops.append(static_cast<int>(std::min<qint64>(qint64(stops[i]) * 4, std::numeric_limits<int>::max())));
+        m_appliedTabStops.append(
+            static_cast<int>(std::min<qint64>(qint64(stops[i]) * 4, std::numeric_limits<int>::max())));
     viewport()->update();
 }
 
@@ -152,9 +156,10 @@ int TTabbedListBox::NextTabStop(int x, int blankWidth) const
     const int average = AverageCharWidth();
     if (m_appliedTabStops.size() <= 1) {
         const int quarters = m_appliedTabStops.isEmpty() || m_appliedTabStops.first() <= 0 ? kDefaultTabQuarters
-                                                                                          : m_appliedTabStops.first();
+                                                                                           : m_appliedTabStops.first();
         const int distance = std::max(quartersToPixels(quarters, average), 1);
-        return static_cast<int>(std::min<qint64>((qint64(x) / distance + 1) * distance, std::numeric_limits<int>::max()));
+        return static_cast<int>(
+            std::min<qint64>((qint64(x) / distance + 1) * distance, std::numeric_limits<int>::max()));
     }
     for (int quarters : m_appliedTabStops) {
         const int stop = quartersToPixels(quarters, average);

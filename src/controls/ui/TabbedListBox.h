@@ -78,9 +78,9 @@ private:
     void ApplyHorzExtent();
     int NextTabStop(int x, int blankWidth) const;
 
-    quint16 m_horzExtent = 0;                    // FHorzExtent
-    bool m_horzScrollBar = false;                // FHorzScrollBar
-    std::unique_ptr<TTabStopList> m_tabStops;    // FTabStops
+    quint16 m_horzExtent = 0;                 // FHorzExtent
+    bool m_horzScrollBar = false;             // FHorzScrollBar
+    std::unique_ptr<TTabStopList> m_tabStops; // FTabStops
     QList<int> m_appliedTabStops;
 };
 

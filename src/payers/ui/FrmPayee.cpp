@@ -7,19 +7,19 @@
 #include "helpers/RunCommand.h"
 #include "helpers/UserInterface.h"
 #include "payers/PayeeRules.h"
+#include "storage/FrmDataModule.h"
+#include "storage/ui/FrmRecList.h"
+#include "storage/ui/RSNavigator.h"
 #include "ui/DialogRunner.h"
 #include "ui/ToolIcons.h"
-#include "storage/FrmDataModule.h"
-#include "storage/ui/RSNavigator.h"
-#include "storage/ui/FrmRecList.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QPushButton>
+#include <QTextDocument>
 
 namespace kovrin {
 
@@ -30,10 +30,10 @@ constexpr int kClientHeight = 291;
 constexpr int kFieldLeft = 104;
 constexpr int kEditHeight = 21;
 
-const QString kNote = QStringLiteral(
-    "* If the Payee is an Individual, then check the box and enter the Payee's Last and First \n"
-    "   name. If the Payee is a Corporation,  Limited Liability Company,  or Trust,  then leave \n"
-    "   the box un-checked and enter the Payee's complete name in the second field.");
+const QString kNote =
+    QStringLiteral("* If the Payee is an Individual, then check the box and enter the Payee's Last and First \n"
+                   "   name. If the Payee is a Corporation,  Limited Liability Company,  or Trust,  then leave \n"
+                   "   the box un-checked and enter the Payee's complete name in the second field.");
 
 QLineEdit *plainEdit(QWidget *parent, const QString &name, int maxLength, const QRect &geometry)
 {
@@ -160,17 +160,28 @@ TFrmPayee::TFrmPayee(TFrmDataModule &data, QWidget *parent)
 QWidget *TFrmPayee::controlFor(PayeeField field) const
 {
     switch (field) {
-    case PayeeField::Individual: return Individual;
-    case PayeeField::LastName: return LastName;
-    case PayeeField::FirstName: return FirstName;
-    case PayeeField::PayeeName: return PayeeName;
-    case PayeeField::CompName: return CompName;
-    case PayeeField::Address1: return Address1;
-    case PayeeField::City: return City;
-    case PayeeField::State: return State;
-    case PayeeField::ZipCode: return ZipCode;
-    case PayeeField::SSN_IDNum: return SSN_IDNum;
-    default: return nullptr;
+    case PayeeField::Individual:
+        return Individual;
+    case PayeeField::LastName:
+        return LastName;
+    case PayeeField::FirstName:
+        return FirstName;
+    case PayeeField::PayeeName:
+        return PayeeName;
+    case PayeeField::CompName:
+        return CompName;
+    case PayeeField::Address1:
+        return Address1;
+    case PayeeField::City:
+        return City;
+    case PayeeField::State:
+        return State;
+    case PayeeField::ZipCode:
+        return ZipCode;
+    case PayeeField::SSN_IDNum:
+        return SSN_IDNum;
+    default:
+        return nullptr;
     }
 }
 
@@ -289,13 +300,12 @@ bool TFrmPayee::handlePreviewKey(const QKeyEvent &key)
     // button is disabled leaves the field as it was. (AltGr, Ctrl+Alt on some systems, types.)
     const Qt::KeyboardModifiers held = key.modifiers();
     return held.testFlag(Qt::AltModifier) && !held.testFlag(Qt::ControlModifier) && !key.text().isEmpty()
-           && key.text().front().isPrint();
+        && key.text().front().isPrint();
 }
 
 bool TFrmPayee::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()
-        && isAncestorOf(static_cast<QWidget *>(watched))
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() && isAncestorOf(static_cast<QWidget *>(watched))
         && handlePreviewKey(*static_cast<QKeyEvent *>(event)))
         return true;
     return QDialog::eventFilter(watched, event);

@@ -7,9 +7,9 @@
 #include "helpers/RunCommand.h"
 #include "helpers/UserInterface.h"
 #include "payers/PayerRules.h"
+#include "storage/FrmDataModule.h"
 #include "ui/DialogRunner.h"
 #include "ui/ToolIcons.h"
-#include "storage/FrmDataModule.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -31,10 +31,10 @@ const QString kPhoneMask = QStringLiteral("000-000-0000; ");
 const QString kEINMask = QStringLiteral("00-0000000; ");
 const QString kSSNMask = QStringLiteral("000-00-0000; ");
 
-const QString kSignerText = QStringLiteral(
-    "Person responsible for signing tax forms  (this data is optional, however, if you enter a name, "
-    "you must also complete the title field). If you complete these fields, the name will be printed "
-    "on the signature line along with the current date:");
+const QString kSignerText =
+    QStringLiteral("Person responsible for signing tax forms  (this data is optional, however, if you enter a name, "
+                   "you must also complete the title field). If you complete these fields, the name will be printed "
+                   "on the signature line along with the current date:");
 
 constexpr int kHelpTopic = 10;
 
@@ -143,17 +143,21 @@ TFrmPayer::TFrmPayer(TFrmDataModule &data, QWidget *parent)
     grid->addWidget(label(QStringLiteral("Trade name"), TradeName), 1, 0);
     grid->addWidget(TradeName, 1, 1, 1, 4);
     const std::pair<QString, QWidget *> left[] = {
-        {QStringLiteral("Address 1"), Address1},      {QStringLiteral("Address 2"), Address2},
-        {QStringLiteral("City"), City},               {QStringLiteral("State"), State},
-        {QStringLiteral("Zip Code"), ZipCode},        {QStringLiteral("Contact"), Contact},
-        {QStringLiteral("Telephone no."), PhoneNum},  {QStringLiteral("Fax number"), FaxNum},
+        {QStringLiteral("Address 1"), Address1},
+        {QStringLiteral("Address 2"), Address2},
+        {QStringLiteral("City"), City},
+        {QStringLiteral("State"), State},
+        {QStringLiteral("Zip Code"), ZipCode},
+        {QStringLiteral("Contact"), Contact},
+        {QStringLiteral("Telephone no."), PhoneNum},
+        {QStringLiteral("Fax number"), FaxNum},
         {QStringLiteral("E-mail address"), Email},
     };
     const std::pair<QString, QWidget *> right[] = {
-        {QStringLiteral("Federal I.D. no."), EmpIDNum},   {QStringLiteral("or Soc. Sec. no."), SocSecNum},
-        {QStringLiteral("Primary state"), StateName1},    {QStringLiteral("and I.D. no."), StateID1},
-        {QStringLiteral("Secondary state"), StateName2},  {QStringLiteral("and I.D. no."), StateID2},
-        {QStringLiteral("Primary locality"), Locality1},  {QStringLiteral("Secondary locality"), Locality2},
+        {QStringLiteral("Federal I.D. no."), EmpIDNum},  {QStringLiteral("or Soc. Sec. no."), SocSecNum},
+        {QStringLiteral("Primary state"), StateName1},   {QStringLiteral("and I.D. no."), StateID1},
+        {QStringLiteral("Secondary state"), StateName2}, {QStringLiteral("and I.D. no."), StateID2},
+        {QStringLiteral("Primary locality"), Locality1}, {QStringLiteral("Secondary locality"), Locality2},
         {QStringLiteral("Routing number"), RTN},
     };
     int row = 2;
@@ -172,7 +176,7 @@ TFrmPayer::TFrmPayer(TFrmDataModule &data, QWidget *parent)
     for (QWidget *wide : std::initializer_list<QWidget *>{Address1, City, Contact, Email})
         wide->setMinimumWidth(180);
     for (QWidget *narrow : std::initializer_list<QWidget *>{Address2, ZipCode, PhoneNum, FaxNum, EmpIDNum, SocSecNum,
-                                                             StateID1, StateID2, Locality1, Locality2, RTN})
+                                                            StateID1, StateID2, Locality1, Locality2, RTN})
         narrow->setMinimumWidth(110);
 
     LblSigner = new QLabel(kSignerText, this);
@@ -210,29 +214,52 @@ TFrmPayer::TFrmPayer(TFrmDataModule &data, QWidget *parent)
 QWidget *TFrmPayer::controlFor(PayerField field) const
 {
     switch (field) {
-    case PayerField::PayerName: return PayerName;
-    case PayerField::TradeName: return TradeName;
-    case PayerField::Address1: return Address1;
-    case PayerField::Address2: return Address2;
-    case PayerField::City: return City;
-    case PayerField::State: return State;
-    case PayerField::ZipCode: return ZipCode;
-    case PayerField::Contact: return Contact;
-    case PayerField::PhoneNum: return PhoneNum;
-    case PayerField::FaxNum: return FaxNum;
-    case PayerField::Email: return Email;
-    case PayerField::EmpIDNum: return EmpIDNum;
-    case PayerField::SocSecNum: return SocSecNum;
-    case PayerField::StateName1: return StateName1;
-    case PayerField::StateName2: return StateName2;
-    case PayerField::StateID1: return StateID1;
-    case PayerField::StateID2: return StateID2;
-    case PayerField::Locality1: return Locality1;
-    case PayerField::Locality2: return Locality2;
-    case PayerField::RTN: return RTN;
-    case PayerField::SignerName: return SignerName;
-    case PayerField::SignerTitle: return SignerTitle;
-    default: return nullptr;
+    case PayerField::PayerName:
+        return PayerName;
+    case PayerField::TradeName:
+        return TradeName;
+    case PayerField::Address1:
+        return Address1;
+    case PayerField::Address2:
+        return Address2;
+    case PayerField::City:
+        return City;
+    case PayerField::State:
+        return State;
+    case PayerField::ZipCode:
+        return ZipCode;
+    case PayerField::Contact:
+        return Contact;
+    case PayerField::PhoneNum:
+        return PhoneNum;
+    case PayerField::FaxNum:
+        return FaxNum;
+    case PayerField::Email:
+        return Email;
+    case PayerField::EmpIDNum:
+        return EmpIDNum;
+    case PayerField::SocSecNum:
+        return SocSecNum;
+    case PayerField::StateName1:
+        return StateName1;
+    case PayerField::StateName2:
+        return StateName2;
+    case PayerField::StateID1:
+        return StateID1;
+    case PayerField::StateID2:
+        return StateID2;
+    case PayerField::Locality1:
+        return Locality1;
+    case PayerField::Locality2:
+        return Locality2;
+    case PayerField::RTN:
+        return RTN;
+    case PayerField::SignerName:
+        return SignerName;
+    case PayerField::SignerTitle:
+        return SignerTitle;
+    default:
+        return nullptr;
     }
 }
 

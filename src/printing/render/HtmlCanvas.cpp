@@ -36,17 +36,16 @@ QString strokeWidth(double width)
 HtmlCanvas::HtmlCanvas(QIODevice &out, const QString &title)
     : m_out(out)
 {
-    write(QStringLiteral(
-              "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n<style>\n"
-              "body { background: #808080; margin: 0; padding: 0.25in 0; }\n"
-              ".page { position: relative; width: 8.5in; height: 11in; margin: 0 auto 0.25in auto; "
-              "background: #ffffff; overflow: hidden; }\n"
-              ".page svg { position: absolute; left: 0; top: 0; width: 8.5in; height: 11in; }\n"
-              ".page text { white-space: pre; }\n"
-              "@media print { body { background: none; padding: 0; } "
-              ".page { margin: 0; page-break-after: always; } }\n"
-              "@page { size: 8.5in 11in; margin: 0; }\n"
-              "</style>\n</head>\n<body>\n")
+    write(QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n<style>\n"
+                         "body { background: #808080; margin: 0; padding: 0.25in 0; }\n"
+                         ".page { position: relative; width: 8.5in; height: 11in; margin: 0 auto 0.25in auto; "
+                         "background: #ffffff; overflow: hidden; }\n"
+                         ".page svg { position: absolute; left: 0; top: 0; width: 8.5in; height: 11in; }\n"
+                         ".page text { white-space: pre; }\n"
+                         "@media print { body { background: none; padding: 0; } "
+                         ".page { margin: 0; page-break-after: always; } }\n"
+                         "@page { size: 8.5in 11in; margin: 0; }\n"
+                         "</style>\n</head>\n<body>\n")
               .arg(escaped(title)));
 }
 
@@ -85,12 +84,11 @@ void HtmlCanvas::endPage()
     write(QStringLiteral("</svg></div>\n"));
 }
 
-void HtmlCanvas::drawText(double x, double baselineY, TextAlign align, const QString &text,
-                          const ReportFont &font)
+void HtmlCanvas::drawText(double x, double baselineY, TextAlign align, const QString &text, const ReportFont &font)
 {
-    const QString anchor = align == TextAlign::Left    ? QStringLiteral("start")
-                           : align == TextAlign::Right ? QStringLiteral("end")
-                                                       : QStringLiteral("middle");
+    const QString anchor = align == TextAlign::Left ? QStringLiteral("start")
+        : align == TextAlign::Right                 ? QStringLiteral("end")
+                                                    : QStringLiteral("middle");
     QString style;
     if (font.bold)
         style += QStringLiteral(" font-weight=\"bold\"");
@@ -98,8 +96,8 @@ void HtmlCanvas::drawText(double x, double baselineY, TextAlign align, const QSt
         style += QStringLiteral(" font-style=\"italic\"");
     write(QStringLiteral("<text x=\"%1\" y=\"%2\" font-family=\"%3\" font-size=\"%4\"%5 text-anchor=\"%6\" "
                          "xml:space=\"preserve\">%7</text>\n")
-              .arg(pt(x), pt(baselineY), escaped(FontFamilies(font.name)),
-                   QString::number(font.size, 'g', 9), style, anchor, escaped(text)));
+              .arg(pt(x), pt(baselineY), escaped(FontFamilies(font.name)), QString::number(font.size, 'g', 9), style,
+                   anchor, escaped(text)));
 }
 
 void HtmlCanvas::drawLine(double x1, double y1, double x2, double y2, double width)
@@ -115,8 +113,8 @@ void HtmlCanvas::drawRect(double x1, double y1, double x2, double y2, double wid
         corners = QStringLiteral(" rx=\"%1\" ry=\"%1\"").arg(pt(radius));
     write(QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\"%5 fill=\"none\" stroke=\"#000000\" "
                          "stroke-width=\"%6\"/>\n")
-              .arg(pt(std::min(x1, x2)), pt(std::min(y1, y2)), pt(std::abs(x2 - x1)), pt(std::abs(y2 - y1)),
-                   corners, strokeWidth(width)));
+              .arg(pt(std::min(x1, x2)), pt(std::min(y1, y2)), pt(std::abs(x2 - x1)), pt(std::abs(y2 - y1)), corners,
+                   strokeWidth(width)));
 }
 
 void HtmlCanvas::fillRect(double x1, double y1, double x2, double y2, unsigned rgb)

@@ -7,7 +7,10 @@
 namespace kovrin {
 
 PainterCanvas::PainterCanvas(QPainter &painter, double dpiX, double dpiY, std::function<void()> newPage)
-    : m_painter(painter), m_dpiX(dpiX), m_dpiY(dpiY), m_newPage(std::move(newPage))
+    : m_painter(painter)
+    , m_dpiX(dpiX)
+    , m_dpiY(dpiY)
+    , m_newPage(std::move(newPage))
 {}
 
 QFont PainterCanvas::QtFont(const ReportFont &font)
@@ -48,8 +51,7 @@ void PainterCanvas::useFont(const ReportFont &font)
     m_lastFont = font;
 }
 
-void PainterCanvas::drawText(double x, double baselineY, TextAlign align, const QString &text,
-                             const ReportFont &font)
+void PainterCanvas::drawText(double x, double baselineY, TextAlign align, const QString &text, const ReportFont &font)
 {
     useFont(font);
     double left = px(x);

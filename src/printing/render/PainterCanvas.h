@@ -30,8 +30,7 @@ public:
 protected:
     void beginPage(int pageNumber) override;
     void endPage() override;
-    void drawText(double x, double baselineY, TextAlign align, const QString &text,
-                  const ReportFont &font) override;
+    void drawText(double x, double baselineY, TextAlign align, const QString &text, const ReportFont &font) override;
     void drawLine(double x1, double y1, double x2, double y2, double width) override;
     void drawRect(double x1, double y1, double x2, double y2, double width, double radius) override;
     void fillRect(double x1, double y1, double x2, double y2, unsigned rgb) override;

@@ -1,8 +1,8 @@
 #include "printing/render/ReportOutput.h"
 
+#include "printing/ReportRecording.h"
 #include "printing/render/HtmlCanvas.h"
 #include "printing/render/PainterCanvas.h"
-#include "printing/ReportRecording.h"
 
 #include <QFileInfo>
 #include <QPageLayout>
@@ -23,14 +23,13 @@ constexpr int kPdfResolution = 1200;
 
 QPageLayout letterLayout()
 {
-    return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                       QPageLayout::Point);
+    return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point);
 }
 
 [[noreturn]] void throwCannotWrite(const QString &fileName, const QString &why)
 {
-    throw ERecordingException(QStringLiteral("The report cannot be written to \"%1\": %2.")
-                                  .arg(QFileInfo(fileName).absoluteFilePath(), why));
+    throw ERecordingException(
+        QStringLiteral("The report cannot be written to \"%1\": %2.").arg(QFileInfo(fileName).absoluteFilePath(), why));
 }
 
 } // namespace
@@ -102,8 +101,7 @@ void ReportOutput::PrintRecording(const ReportRecording &recording, QPrinter &pr
 
     QPainter painter;
     if (!painter.begin(&printer))
-        throw ERecordingException(
-            QStringLiteral("The report cannot be printed on \"%1\".").arg(printer.printerName()));
+        throw ERecordingException(QStringLiteral("The report cannot be printed on \"%1\".").arg(printer.printerName()));
     const double dpi = printer.resolution();
     PainterCanvas canvas(painter, dpi, dpi, [&printer] { printer.newPage(); });
     for (int run = 0; run < runs; ++run) {

@@ -9,12 +9,12 @@ namespace kovrin {
 
 TFrmBackup::TFrmBackup(const QString &currentFile, const QString &folder, QWidget *parent)
     : TFrmBackupRestore(
-          {QStringLiteral("Kovrin File Backup"),
-           QStringLiteral("You are about to make a backup of the current file. If you are backing-up to a removable "
-                          "storerage device (such as a USB flash drive), connnect it to your system before clicking "
-                          "Ok. Use the Restore command to retrieve the backup."),
-           QStringLiteral(" Backup Current File To: "), QStringLiteral("Select the backup to folder")},
-          DoubleAmpersands(QFileInfo(currentFile).fileName()), QFileInfo(currentFile).path(), folder, parent)
+        {QStringLiteral("Kovrin File Backup"),
+         QStringLiteral("You are about to make a backup of the current file. If you are backing-up to a removable "
+                        "storerage device (such as a USB flash drive), connnect it to your system before clicking "
+                        "Ok. Use the Restore command to retrieve the backup."),
+         QStringLiteral(" Backup Current File To: "), QStringLiteral("Select the backup to folder")},
+        DoubleAmpersands(QFileInfo(currentFile).fileName()), QFileInfo(currentFile).path(), folder, parent)
 {
     setObjectName(QStringLiteral("FrmBackup"));
 }

@@ -2,9 +2,9 @@
 
 #include "helpers/Interaction.h"
 #include "helpers/TextHelpers.h"
-#include "ui/OkCancelButtons.h"
-#include "ui/DialogRunner.h"
 #include "storage/Settings.h"
+#include "ui/DialogRunner.h"
+#include "ui/OkCancelButtons.h"
 
 #include <QDialogButtonBox>
 #include <QFileInfo>

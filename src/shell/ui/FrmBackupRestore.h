@@ -27,8 +27,8 @@ public:
         QString browsePrompt;
     };
 
-    TFrmBackupRestore(const Texts &texts, const QString &fileNameShown, const QString &location,
-                      const QString &folder, QWidget *parent = nullptr);
+    TFrmBackupRestore(const Texts &texts, const QString &fileNameShown, const QString &location, const QString &folder,
+                      QWidget *parent = nullptr);
 
     QString folder() const;
 

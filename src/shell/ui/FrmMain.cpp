@@ -6,26 +6,26 @@
 #include "helpers/TextHelpers.h"
 #include "payers/ui/FrmPayee.h"
 #include "payers/ui/FrmPayer.h"
+#include "shell/WebUpdate.h"
 #include "shell/ui/FrmAboutBox.h"
 #include "shell/ui/FrmBackup.h"
-#include "shell/ui/FrmRestore.h"
-#include "ui/DialogRunner.h"
-#include "shell/ui/NetworkDownloader.h"
 #include "shell/ui/FrmNewFileDlg.h"
 #include "shell/ui/FrmPassword.h"
+#include "shell/ui/FrmRestore.h"
 #include "shell/ui/FrmTransfer.h"
-#include "shell/WebUpdate.h"
-#include "ui/ToolIcons.h"
 #include "shell/ui/FrmWelcome.h"
+#include "shell/ui/NetworkDownloader.h"
 #include "storage/FrmDataModule.h"
 #include "storage/Settings.h"
+#include "ui/DialogRunner.h"
+#include "ui/ToolIcons.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScopeGuard>
@@ -67,14 +67,10 @@ constexpr CommandDef kFileCommands[] = {
 };
 
 constexpr CommandDef kFormCommands[] = {
-    {"Mnu1096", "109&6", "", 12, true},
-    {"Mnu1098", "109&8", "", 13, true},
-    {"Mnu1099DIV", "1099-&DIV", "", 14, true},
-    {"Mnu1099INT", "1099-&INT", "", 15, true},
-    {"Mnu1099MISC", "1099-&MISC", "", 16, true},
-    {"Mnu1099NEC", "1099-&NEC", "", 26, true},
-    {"Mnu1099R", "1099-&R", "", 17, true},
-    {"Mnu1099S", "1099-&S", "", 18, true},
+    {"Mnu1096", "109&6", "", 12, true},          {"Mnu1098", "109&8", "", 13, true},
+    {"Mnu1099DIV", "1099-&DIV", "", 14, true},   {"Mnu1099INT", "1099-&INT", "", 15, true},
+    {"Mnu1099MISC", "1099-&MISC", "", 16, true}, {"Mnu1099NEC", "1099-&NEC", "", 26, true},
+    {"Mnu1099R", "1099-&R", "", 17, true},       {"Mnu1099S", "1099-&S", "", 18, true},
 };
 
 constexpr CommandDef kToolCommands[] = {
@@ -90,12 +86,9 @@ constexpr CommandDef kHelpCommands[] = {
 };
 
 constexpr CommandDef kInstructionCommands[] = {
-    {"MnuForm1098", "Form 109&8", "", 0, false},
-    {"MnuForm1099DIV", "Form 1099-&DIV", "", 0, false},
-    {"MnuForm1099INT", "Form 1099-&INT", "", 0, false},
-    {"MnuForm1099MISC", "Form 1099-&MISC/NEC", "", 0, false},
-    {"MnuForm1099R", "Form 1099-&R", "", 0, false},
-    {"MnuForm1099S", "Form 1099-&S", "", 0, false},
+    {"MnuForm1098", "Form 109&8", "", 0, false},        {"MnuForm1099DIV", "Form 1099-&DIV", "", 0, false},
+    {"MnuForm1099INT", "Form 1099-&INT", "", 0, false}, {"MnuForm1099MISC", "Form 1099-&MISC/NEC", "", 0, false},
+    {"MnuForm1099R", "Form 1099-&R", "", 0, false},     {"MnuForm1099S", "Form 1099-&S", "", 0, false},
 };
 
 // The IRS instruction document each of those items opens, from the program's folder.
@@ -272,7 +265,8 @@ void TFrmMain::buildMenus()
 void TFrmMain::connectCommand(QAction *action, void (TFrmMain::*handler)())
 {
     m_wired.insert(action);
-    connect(action, &QAction::triggered, this, [this, handler] { RunCommand([this, handler] { (this->*handler)(); }); });
+    connect(action, &QAction::triggered, this,
+            [this, handler] { RunCommand([this, handler] { (this->*handler)(); }); });
 }
 
 void TFrmMain::buildToolBar(QWidget *parent, QVBoxLayout *layout)
@@ -399,7 +393,8 @@ void TFrmMain::afterFileChange()
 
 void TFrmMain::MnuOpenClick()
 {
-    const auto chosen = userInterface().askOpenFile({m_folders.DataFolder, QStringLiteral("*.PE22"), QStringLiteral("PE22")});
+    const auto chosen =
+        userInterface().askOpenFile({m_folders.DataFolder, QStringLiteral("*.PE22"), QStringLiteral("PE22")});
     if (!chosen)
         return;
     const bool showPayer = m_fileCommandsCore.OpenChosen(*chosen);

@@ -4,8 +4,8 @@
 #include "shell/Startup.h"
 
 #include <QHash>
-#include <QSet>
 #include <QMainWindow>
+#include <QSet>
 
 class QLabel;
 class QMenu;
@@ -84,8 +84,8 @@ private:
     AppFolders m_folders;
     PayerFileCommands m_fileCommandsCore;
     QHash<QString, QAction *> m_commands;
-    QList<QAction *> m_fileCommands; // enabled exactly while a payer file is open
-    QSet<const QAction *> m_wired;   // menu commands that do something in this version
+    QList<QAction *> m_fileCommands;                         // enabled exactly while a payer file is open
+    QSet<const QAction *> m_wired;                           // menu commands that do something in this version
     QHash<const QAction *, const QAction *> m_buttonCommand; // tool-bar button -> its menu command
     QAction *m_recentLine = nullptr;
     QWidget *m_messagePanel = nullptr;

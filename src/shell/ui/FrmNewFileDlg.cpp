@@ -2,8 +2,8 @@
 
 #include "controls/ui/FilterEdit.h"
 #include "helpers/TextHelpers.h"
-#include "ui/OkCancelButtons.h"
 #include "ui/DialogRunner.h"
+#include "ui/OkCancelButtons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -3,10 +3,10 @@
 #include "controls/ui/EnterAsTab.h"
 #include "helpers/AppInfo.h"
 #include "helpers/Interaction.h"
-#include "ui/OkCancelButtons.h"
 #include "payers/PasswordCipher.h"
 #include "shell/PasswordRules.h"
 #include "storage/FrmDataModule.h"
+#include "ui/OkCancelButtons.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -52,10 +52,11 @@ TFrmPassword::TFrmPassword(TFrmDataModule &data, QWidget *parent)
 
     auto *rules = new QGroupBox(QStringLiteral("Password Rules"), this);
     auto *rulesLayout = new QVBoxLayout(rules);
-    for (const QString &line : {QStringLiteral("1. The following characters are allowed: a to z, A to Z, and  0 to  9."),
-                                QStringLiteral("2. The password must be between 5 and  12 characters."),
-                                QStringLiteral("3. The Enter Password and Confirm Password fields must match."),
-                                QStringLiteral("4. Use a combination of upper and lower case characters  and  numbers.")})
+    for (const QString &line :
+         {QStringLiteral("1. The following characters are allowed: a to z, A to Z, and  0 to  9."),
+          QStringLiteral("2. The password must be between 5 and  12 characters."),
+          QStringLiteral("3. The Enter Password and Confirm Password fields must match."),
+          QStringLiteral("4. Use a combination of upper and lower case characters  and  numbers.")})
         rulesLayout->addWidget(new QLabel(line, rules));
 
     const OkCancelButtons buttons = MakeOkCancelButtons(*this, false);
@@ -93,8 +94,8 @@ bool TFrmPassword::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const QString text = key->text();
-        const bool typesACharacter = text.size() == 1 && text.front().isPrint()
-                                     && !key->modifiers().testFlag(Qt::ControlModifier);
+        const bool typesACharacter =
+            text.size() == 1 && text.front().isPrint() && !key->modifiers().testFlag(Qt::ControlModifier);
         if (typesACharacter && !IsPasswordCharacter(text.front()))
             return true;
     }

@@ -8,12 +8,12 @@ namespace kovrin {
 
 TFrmRestore::TFrmRestore(const QString &currentFile, const QString &folder, QWidget *parent)
     : TFrmBackupRestore(
-          {QStringLiteral("Kovrin Restore File Backup"),
-           QStringLiteral("You are about to restore the current file from a previous backup. If you are restoring "
-                          "from a removable storage device (such as a USB flash drive), connect it to your system "
-                          "before clicking Ok."),
-           QStringLiteral(" Restore Current File Backup From: "), QStringLiteral("Select the folder to restore from")},
-          currentFile, QFileInfo(currentFile).path(), folder, parent)
+        {QStringLiteral("Kovrin Restore File Backup"),
+         QStringLiteral("You are about to restore the current file from a previous backup. If you are restoring "
+                        "from a removable storage device (such as a USB flash drive), connect it to your system "
+                        "before clicking Ok."),
+         QStringLiteral(" Restore Current File Backup From: "), QStringLiteral("Select the folder to restore from")},
+        currentFile, QFileInfo(currentFile).path(), folder, parent)
 {
     setObjectName(QStringLiteral("FrmRestore"));
 }

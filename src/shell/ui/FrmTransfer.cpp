@@ -58,12 +58,12 @@ TFrmTransfer::TFrmTransfer(const AppFolders &folders, QWidget *parent)
 
     auto *intro = new QLabel(this);
     intro->setObjectName(QStringLiteral("LblIntro"));
-    intro->setText(QStringLiteral(
-        "This utility will transfer your 2021 data files to the new 2022 version format. In\n"
-        "the  field   below,   enter  the  complete  path  to  your  2021  data files  (if it is\n"
-        "different from the default  path), click Ok, select the files to be transferred and\n"
-        "then click Transfer to begin the transfer process.\n\n"
-        "NOTE: Your 2021 data files will be unaffected by this process."));
+    intro->setText(
+        QStringLiteral("This utility will transfer your 2021 data files to the new 2022 version format. In\n"
+                       "the  field   below,   enter  the  complete  path  to  your  2021  data files  (if it is\n"
+                       "different from the default  path), click Ok, select the files to be transferred and\n"
+                       "then click Transfer to begin the transfer process.\n\n"
+                       "NOTE: Your 2021 data files will be unaffected by this process."));
     intro->setAutoFillBackground(true);
     intro->setStyleSheet(QStringLiteral("QLabel#LblIntro { background: white; color: #10222a; padding: 8px; }"));
 

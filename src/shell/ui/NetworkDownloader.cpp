@@ -13,12 +13,12 @@ namespace kovrin {
 
 NetworkDownloader::NetworkDownloader(int timeoutMilliseconds)
     : m_timeout(timeoutMilliseconds)
-{
-}
+{}
 
 bool NetworkDownloader::connected()
 {
-    if (!QNetworkInformation::instance() && !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
+    if (!QNetworkInformation::instance()
+        && !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
         return true; // the system cannot tell: let the download decide
     const auto *info = QNetworkInformation::instance();
     return info->reachability() == QNetworkInformation::Reachability::Online

@@ -4,8 +4,8 @@
 #include "helpers/AppInfo.h"
 #include "helpers/Interaction.h"
 #include "helpers/UserInterface.h"
-#include "ui/DialogRunner.h"
 #include "storage/FrmDataModule.h"
+#include "ui/DialogRunner.h"
 
 #include <QHBoxLayout>
 #include <QListWidgetItem>
@@ -31,7 +31,15 @@ struct Heights
 
 // By payee count, from 2 to 10 (and more).
 constexpr std::array<Heights, 9> kHeights{{
-    {121, 33}, {129, 43}, {141, 57}, {153, 70}, {165, 82}, {180, 97}, {193, 110}, {205, 121}, {217, 134},
+    {121, 33},
+    {129, 43},
+    {141, 57},
+    {153, 70},
+    {165, 82},
+    {180, 97},
+    {193, 110},
+    {205, 121},
+    {217, 134},
 }};
 
 const Heights &heightsFor(int count)

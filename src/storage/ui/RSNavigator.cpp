@@ -1,8 +1,8 @@
 #include "storage/ui/RSNavigator.h"
 
 #include "helpers/RunCommand.h"
-#include "ui/ToolIcons.h"
 #include "storage/RecordSet.h"
+#include "ui/ToolIcons.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -22,9 +22,9 @@ struct ButtonInfo
 
 // In the order of the bar and of TButtonAction.
 constexpr ButtonInfo kButtonInfo[TRSNavigator::kButtonCount] = {
-    {"NavBtnFirst", "First Record", Qt::Key_F}, {"NavBtnNext", "Next Record", Qt::Key_N},
-    {"NavBtnPrior", "Prior Record", Qt::Key_P}, {"NavBtnLast", "Last Record", Qt::Key_L},
-    {"NavBtnList", "List Records", Qt::Key_I},  {"NavBtnNew", "New Record", Qt::Key_E},
+    {"NavBtnFirst", "First Record", Qt::Key_F},   {"NavBtnNext", "Next Record", Qt::Key_N},
+    {"NavBtnPrior", "Prior Record", Qt::Key_P},   {"NavBtnLast", "Last Record", Qt::Key_L},
+    {"NavBtnList", "List Records", Qt::Key_I},    {"NavBtnNew", "New Record", Qt::Key_E},
     {"NavBtnDelete", "Delete Record", Qt::Key_D},
 };
 
@@ -80,7 +80,8 @@ QIcon navigatorGlyph(TButtonAction action)
 
 } // namespace
 
-TRSNavigator::TRSNavigator(QWidget *parent) : QWidget(parent)
+TRSNavigator::TRSNavigator(QWidget *parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("RSNavigator"));
     setAutoFillBackground(true);

@@ -143,8 +143,8 @@ TEST_F(DateEditTest, TypedKeysGiveText)
         {QStringLiteral("03/01/2023"), QStringLiteral("M"), QStringLiteral("02/01/2023")},
         {QStringLiteral("12/31/2022"), QStringLiteral("R"), QStringLiteral("12/31/2023")},
         {QStringLiteral("01/01/2023"), QStringLiteral("Y"), QStringLiteral("01/01/2022")},
-        {QStringLiteral("01/08/2023"), QStringLiteral("W"), QStringLiteral("01/01/2023")},  // a Sunday
-        {QStringLiteral("01/07/2023"), QStringLiteral("K"), QStringLiteral("01/14/2023")},  // a Saturday
+        {QStringLiteral("01/08/2023"), QStringLiteral("W"), QStringLiteral("01/01/2023")}, // a Sunday
+        {QStringLiteral("01/07/2023"), QStringLiteral("K"), QStringLiteral("01/14/2023")}, // a Saturday
         {QStringLiteral("12/31/2022"), QStringLiteral("+++"), QStringLiteral("01/03/2023")},
         // Letters that are no shortcut leave the selected date alone instead of erasing it.
         {QStringLiteral("01/05/2023"), QStringLiteral("x"), QStringLiteral("01/05/2023")},

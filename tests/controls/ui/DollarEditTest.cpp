@@ -1,6 +1,6 @@
 // The amount edit, typed into for real in an active window under the offscreen platform.
-#include "controls/ui/Calculator.h"
 #include "controls/ui/DollarEdit.h"
+#include "controls/ui/Calculator.h"
 #include "helpers/AppException.h"
 #include "helpers/NumberHelpers.h"
 #include "support/ScriptedUserInterface.h"
@@ -148,8 +148,8 @@ TEST_F(DollarEditTest, StartsAsAnEmptyRightAlignedAmount)
 struct TypingCase
 {
     const char *keys;
-    const char *text;      // while the field still has the focus
-    const char *leftText;  // after leaving it
+    const char *text;     // while the field still has the focus
+    const char *leftText; // after leaving it
 };
 
 TEST_F(DollarEditTest, TypedKeysAreFilteredByTheAmountRules)
@@ -165,7 +165,9 @@ TEST_F(DollarEditTest, TypedKeysAreFilteredByTheAmountRules)
         {"-5", "-5", "-5.00"},
         {"5-", "5", "5.00"},
         {"--5", "-5", "-5.00"},
-        {"-12345678" "9", "-12345678", "-12,345,678.00"},
+        {"-12345678"
+         "9",
+         "-12345678", "-12,345,678.00"},
         {"-12345678.9", "-12345678.9", "-12,345,678.90"},
         {"abx7", "7", "7.00"},
         {"7x$ ,8", "78", "78.00"},
@@ -487,8 +489,7 @@ TEST_F(DollarEditTest, PutOfANegativeResultIntoAFieldWithoutMinusGivesZero)
     m_field->setValue(8);
     enter(m_field);
     const bool opened = withCalculator(
-        m_field, [this] { typeKeys(m_field, "C"); },
-        [](TCalculator &calc) { typeOn(&calc, "5_p"); });
+        m_field, [this] { typeKeys(m_field, "C"); }, [](TCalculator &calc) { typeOn(&calc, "5_p"); });
     ASSERT_TRUE(opened);
     EXPECT_EQ(m_field->text(), QStringLiteral("0.00"));
     ASSERT_EQ(m_user.messageTexts(), QStringList{QStringLiteral("This field does not accept negative amounts!")});
@@ -502,8 +503,7 @@ TEST_F(DollarEditTest, TheCalculatorRoundsToTheFieldsCentDigits)
     m_field->setValue(0);
     enter(m_field);
     const bool opened = withCalculator(
-        m_field, [this] { typeKeys(m_field, "C"); },
-        [](TCalculator &calc) { typeOn(&calc, "1/3=p"); });
+        m_field, [this] { typeKeys(m_field, "C"); }, [](TCalculator &calc) { typeOn(&calc, "1/3=p"); });
     ASSERT_TRUE(opened);
     EXPECT_EQ(m_field->text(), QStringLiteral("0.3333"));
 }
@@ -514,8 +514,7 @@ TEST_F(DollarEditTest, TheTextLimitStopsTypingIntoALongPutResult)
     enter(m_field);
     typeKeys(m_field, "-5");
     const bool opened = withCalculator(
-        m_field, [this] { typeKeys(m_field, "C"); },
-        [](TCalculator &calc) { typeOn(&calc, "123456789012_p"); });
+        m_field, [this] { typeKeys(m_field, "C"); }, [](TCalculator &calc) { typeOn(&calc, "123456789012_p"); });
     ASSERT_TRUE(opened);
     EXPECT_EQ(m_field->text(), QStringLiteral("-123456789012"));
     m_field->end(false);

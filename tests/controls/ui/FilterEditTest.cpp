@@ -50,8 +50,7 @@ void PrintTo(const TypingCase &c, std::ostream *os)
 }
 
 class FilterEditTypingTest : public ::testing::TestWithParam<TypingCase>
-{
-};
+{};
 
 TEST_P(FilterEditTypingTest, KeepsOnlyTheCharactersOfItsSet)
 {
@@ -162,12 +161,9 @@ TEST(FilterEditTest, CtrlLGivesProperCaseAndCtrlUCapitals)
         Qt::Key key;
         const char16_t *after;
     } cases[] = {
-        {u"  jOHN  smITH  ", Qt::Key_L, u"John  Smith"},
-        {u"mary-ann o'neil", Qt::Key_L, u"Mary-ann O'neil"},
-        {u"\u00E9LAN vital", Qt::Key_L, u"\u00E9lan Vital"},
-        {u"   ", Qt::Key_L, u""},
-        {u"  jOHN  smITH  ", Qt::Key_U, u"  JOHN  SMITH  "},
-        {u"main st. \u00E9", Qt::Key_U, u"MAIN ST. \u00E9"},
+        {u"  jOHN  smITH  ", Qt::Key_L, u"John  Smith"},     {u"mary-ann o'neil", Qt::Key_L, u"Mary-ann O'neil"},
+        {u"\u00E9LAN vital", Qt::Key_L, u"\u00E9lan Vital"}, {u"   ", Qt::Key_L, u""},
+        {u"  jOHN  smITH  ", Qt::Key_U, u"  JOHN  SMITH  "}, {u"main st. \u00E9", Qt::Key_U, u"MAIN ST. \u00E9"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.before).toStdString());

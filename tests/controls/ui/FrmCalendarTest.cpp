@@ -28,7 +28,7 @@ protected:
     }
 
     QString title() const { return m_calendar.findChild<QLabel *>(QStringLiteral("Panel"))->text(); }
-    template<typename T>
+    template <typename T>
     T *control(const char *name) const
     {
         return m_calendar.findChild<T *>(QString::fromLatin1(name));

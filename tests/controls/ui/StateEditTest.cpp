@@ -41,9 +41,9 @@ TEST(StateEditTest, TypedLettersCycleThroughTheCodesOfThatLetter)
         const char *typed;
         const char *selected;
     } cases[] = {
-        {"NJ", "n", "NM"},    {"NY", "n", "NC"},         {"CA", "n", "NC"},   {"NJ", "N", "NM"},
-        {"", "nnnnnnnnn", "NC"}, {"", "w", "WA"},        {"FL", "ff", "FL"},  {"", "b", ""},
-        {"NJ", "b", "NJ"},    {"NJ", "xyz", "NJ"},       {"TX", "1 -.", "TX"}, {"MA", "mnm", "MA"},
+        {"NJ", "n", "NM"},       {"NY", "n", "NC"},   {"CA", "n", "NC"},    {"NJ", "N", "NM"},
+        {"", "nnnnnnnnn", "NC"}, {"", "w", "WA"},     {"FL", "ff", "FL"},   {"", "b", ""},
+        {"NJ", "b", "NJ"},       {"NJ", "xyz", "NJ"}, {"TX", "1 -.", "TX"}, {"MA", "mnm", "MA"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.start) + " + " + c.typed);
@@ -67,7 +67,8 @@ TEST(StateEditTest, BackspaceAndDeleteClearOnlyWhenOkToDel)
 {
     for (Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete}) {
         for (bool okToDel : {true, false}) {
-            SCOPED_TRACE(std::string(key == Qt::Key_Delete ? "Delete" : "Backspace") + (okToDel ? " allowed" : " refused"));
+            SCOPED_TRACE(std::string(key == Qt::Key_Delete ? "Delete" : "Backspace")
+                         + (okToDel ? " allowed" : " refused"));
             TStateEdit edit;
             edit.SetOkToDel(okToDel);
             edit.SetStateCode(u"TX"_s);

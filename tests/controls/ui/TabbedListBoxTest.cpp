@@ -78,13 +78,15 @@ TEST_F(TabListBoxTest, TextAfterATabStartsAtTheStop)
 
     // The payee list: the name, then the rest from 20 characters on.
     m_list.TabStops().SetItems(0, 20);
-    EXPECT_EQ(wordOffset(QStringLiteral("Smith, John"), QStringLiteral("WORD"), widthOf(QStringLiteral("Smith, John"))), 20 * average);
+    EXPECT_EQ(wordOffset(QStringLiteral("Smith, John"), QStringLiteral("WORD"), widthOf(QStringLiteral("Smith, John"))),
+              20 * average);
 
     // Several stops: each tab goes to the next one.
     m_list.TabStops().Clear();
     m_list.TabStops().Add(4);
     m_list.TabStops().Add(10);
-    EXPECT_EQ(wordOffset(QStringLiteral("a\tb"), QStringLiteral("WORD"), 4 * average + widthOf(QStringLiteral("b"))), 10 * average);
+    EXPECT_EQ(wordOffset(QStringLiteral("a\tb"), QStringLiteral("WORD"), 4 * average + widthOf(QStringLiteral("b"))),
+              10 * average);
 }
 
 TEST_F(TabListBoxTest, SingleStopRepeatsAndNoStopsMeansEightCharacters)

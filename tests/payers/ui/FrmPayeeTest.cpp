@@ -1,15 +1,15 @@
 // The payee window driven for real over a payee file: loading, the individual rule, validation
 // on close and before each move, store-then-move, new, delete, the list and the shortcuts.
+#include "payers/ui/FrmPayee.h"
 #include "controls/ui/FilterEdit.h"
 #include "controls/ui/StateEdit.h"
 #include "controls/ui/TabbedListBox.h"
-#include "payers/ui/FrmPayee.h"
-#include "ui/DialogRunner.h"
 #include "storage/FrmDataModule.h"
-#include "storage/ui/RSNavigator.h"
 #include "storage/ui/FrmRecList.h"
+#include "storage/ui/RSNavigator.h"
 #include "support/RecordFiles.h"
 #include "support/ScriptedUserInterface.h"
+#include "ui/DialogRunner.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -114,11 +114,14 @@ TEST_F(PayeeDialogTest, ShowsTheCurrentPayeeFromTheFile)
         EXPECT_EQ(window.SSN_IDNum->maxLength(), 11);
         EXPECT_EQ(window.ZipCode->ValidChars(), QStringLiteral("[0..9,-]"));
         EXPECT_FALSE(window.State->OkToDel());
-        EXPECT_EQ(window.Memo->toPlainText().split(u'\n'),
-                  (QStringList{
-                      QStringLiteral("* If the Payee is an Individual, then check the box and enter the Payee's Last and First "),
-                      QStringLiteral("   name. If the Payee is a Corporation,  Limited Liability Company,  or Trust,  then leave "),
-                      QStringLiteral("   the box un-checked and enter the Payee's complete name in the second field.")}));
+        EXPECT_EQ(
+            window.Memo->toPlainText().split(u'\n'),
+            (QStringList{
+                QStringLiteral(
+                    "* If the Payee is an Individual, then check the box and enter the Payee's Last and First "),
+                QStringLiteral(
+                    "   name. If the Payee is a Corporation,  Limited Liability Company,  or Trust,  then leave "),
+                QStringLiteral("   the box un-checked and enter the Payee's complete name in the second field.")}));
         EXPECT_EQ(window.Memo->focusPolicy(), Qt::NoFocus);
         EXPECT_EQ(window.RSNavigator->RecordSet(), &m_data.RSPayee);
         EXPECT_EQ(window.RSNavigator->width(), 154);
@@ -186,9 +189,17 @@ TEST_F(PayeeDialogTest, EachBrokenRuleKeepsTheWindowOpenOnItsField)
         std::function<QWidget *(TFrmPayee &)> focused;
     };
     const Case cases[] = {
-        {"Payee's Last name is missing.", [](TFrmPayee &w) { w.Individual->click(); replaceText(w.LastName, QStringLiteral(" ")); },
+        {"Payee's Last name is missing.",
+         [](TFrmPayee &w) {
+             w.Individual->click();
+             replaceText(w.LastName, QStringLiteral(" "));
+         },
          [](TFrmPayee &w) { return w.LastName; }},
-        {"Payee's First name is missing.", [](TFrmPayee &w) { w.Individual->click(); QTest::keyClicks(w.LastName, QStringLiteral("Smith")); },
+        {"Payee's First name is missing.",
+         [](TFrmPayee &w) {
+             w.Individual->click();
+             QTest::keyClicks(w.LastName, QStringLiteral("Smith"));
+         },
          [](TFrmPayee &w) { return w.FirstName; }},
         {"Payee's name is missing.", [](TFrmPayee &w) { replaceText(w.PayeeName, QString()); },
          [](TFrmPayee &w) { return w.PayeeName; }},
@@ -200,7 +211,8 @@ TEST_F(PayeeDialogTest, EachBrokenRuleKeepsTheWindowOpenOnItsField)
          [](TFrmPayee &w) { return w.State; }},
         {"Payee's Zip Code is not valid.", [](TFrmPayee &w) { replaceText(w.ZipCode, QStringLiteral("6270-")); },
          [](TFrmPayee &w) { return w.ZipCode; }},
-        {"Payee's Federal ID number is not valid.", [](TFrmPayee &w) { replaceText(w.SSN_IDNum, QStringLiteral("12-345678")); },
+        {"Payee's Federal ID number is not valid.",
+         [](TFrmPayee &w) { replaceText(w.SSN_IDNum, QStringLiteral("12-345678")); },
          [](TFrmPayee &w) { return w.SSN_IDNum; }},
     };
     open({validBusiness(QStringLiteral("Smith Hardware")), validBusiness(QStringLiteral("Other"))});
@@ -296,8 +308,9 @@ TEST_F(PayeeDialogTest, NewIsRefusedForAnInvalidPayeeAndStartsEmpty)
     EXPECT_EQ(records[0].text(PayeeField::CityStZip), QStringLiteral("Peoria IL 62701"));
     EXPECT_EQ(records[1], TPayeeRecord{});
     EXPECT_FALSE(window.Individual->isChecked());
-    for (QLineEdit *edit : {window.LastName, window.FirstName, window.PayeeName, window.CompName, window.Address1,
-                            window.City, static_cast<QLineEdit *>(window.ZipCode), static_cast<QLineEdit *>(window.SSN_IDNum)})
+    for (QLineEdit *edit :
+         {window.LastName, window.FirstName, window.PayeeName, window.CompName, window.Address1, window.City,
+          static_cast<QLineEdit *>(window.ZipCode), static_cast<QLineEdit *>(window.SSN_IDNum)})
         EXPECT_EQ(edit->text(), QString()) << edit->objectName().toStdString();
     EXPECT_EQ(window.State->StateCode(), QString());
     EXPECT_EQ(QApplication::focusWidget(), window.PayeeName);
@@ -360,7 +373,8 @@ TEST_F(PayeeDialogTest, EditedNamesReachTheListAndTheChosenPayeeIsShown)
         return list.result();
     });
     QTest::keyClick(window.FirstName, Qt::Key_I, Qt::AltModifier);
-    EXPECT_EQ(listed, (QStringList{QStringLiteral("Adams\tJohnny"), QStringLiteral("Baker"), QStringLiteral("Carter\tAnn")}));
+    EXPECT_EQ(listed,
+              (QStringList{QStringLiteral("Adams\tJohnny"), QStringLiteral("Baker"), QStringLiteral("Carter\tAnn")}));
     EXPECT_EQ(m_data.RSPayee.CurrentRecord(), 3);
     EXPECT_EQ(window.LastName->text(), QStringLiteral("Carter"));
     EXPECT_EQ(onDisk()[1].text(PayeeField::PayeeName), QStringLiteral("Johnny Adams"));

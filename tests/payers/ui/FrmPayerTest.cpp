@@ -1,15 +1,15 @@
 // The payer window, driven for real: typing, validation at every way out, and what reaches the
 // payer file.
+#include "payers/ui/FrmPayer.h"
 #include "controls/ui/FilterEdit.h"
 #include "controls/ui/StateEdit.h"
 #include "helpers/UserInterface.h"
-#include "payers/ui/FrmPayer.h"
-#include "payers/PayerRules.h"
 #include "payers/PayerFixtures.h"
-#include "ui/DialogRunner.h"
+#include "payers/PayerRules.h"
 #include "storage/FrmDataModule.h"
 #include "support/RecordFiles.h"
 #include "support/ScriptedUserInterface.h"
+#include "ui/DialogRunner.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -29,7 +29,6 @@ using namespace kovrin;
 using namespace kovrin::test;
 
 namespace {
-
 
 // Types `value` as a user would: the old text selected and erased first. A masked field gets only
 // the digits; the mask puts the hyphens and keeps the blanks.
@@ -111,22 +110,36 @@ TEST_F(PayerDialogTest, ShowsItsControlsLabelsAndMasks)
     EXPECT_EQ(window.BtnHelp->toolTip(), QStringLiteral("Help with this form"));
     EXPECT_FALSE(window.findChild<QPushButton *>(QStringLiteral("BtnCancel")));
     EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_TRUE(window.LblSigner->text().startsWith(
-        QStringLiteral("Person responsible for signing tax forms  (this data is optional, however, if you enter a name,")));
+    EXPECT_TRUE(window.LblSigner->text().startsWith(QStringLiteral(
+        "Person responsible for signing tax forms  (this data is optional, however, if you enter a name,")));
 
     QStringList labels;
     for (const QLabel *label : window.findChildren<QLabel *>())
         if (label != window.LblSigner)
             labels << label->text();
     labels.sort();
-    QStringList expected{
-        QStringLiteral("Payer's name"), QStringLiteral("Trade name"), QStringLiteral("Address 1"),
-        QStringLiteral("Address 2"), QStringLiteral("City"), QStringLiteral("State"), QStringLiteral("Zip Code"),
-        QStringLiteral("Contact"), QStringLiteral("Telephone no."), QStringLiteral("Fax number"),
-        QStringLiteral("E-mail address"), QStringLiteral("Federal I.D. no."), QStringLiteral("or Soc. Sec. no."),
-        QStringLiteral("Primary state"), QStringLiteral("and I.D. no."), QStringLiteral("Secondary state"),
-        QStringLiteral("and I.D. no."), QStringLiteral("Primary locality"), QStringLiteral("Secondary locality"),
-        QStringLiteral("Routing number"), QStringLiteral("Name"), QStringLiteral("Title")};
+    QStringList expected{QStringLiteral("Payer's name"),
+                         QStringLiteral("Trade name"),
+                         QStringLiteral("Address 1"),
+                         QStringLiteral("Address 2"),
+                         QStringLiteral("City"),
+                         QStringLiteral("State"),
+                         QStringLiteral("Zip Code"),
+                         QStringLiteral("Contact"),
+                         QStringLiteral("Telephone no."),
+                         QStringLiteral("Fax number"),
+                         QStringLiteral("E-mail address"),
+                         QStringLiteral("Federal I.D. no."),
+                         QStringLiteral("or Soc. Sec. no."),
+                         QStringLiteral("Primary state"),
+                         QStringLiteral("and I.D. no."),
+                         QStringLiteral("Secondary state"),
+                         QStringLiteral("and I.D. no."),
+                         QStringLiteral("Primary locality"),
+                         QStringLiteral("Secondary locality"),
+                         QStringLiteral("Routing number"),
+                         QStringLiteral("Name"),
+                         QStringLiteral("Title")};
     expected.sort();
     EXPECT_EQ(labels, expected);
 

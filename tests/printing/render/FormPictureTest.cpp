@@ -1,9 +1,9 @@
 // The form pictures of the form screens: each form's drawing at screen scale, cut to its outline,
 // with the boxes where the screen lays its labels and controls free of the drawing's lines and
 // captions, so that no control hides a part of the form.
+#include "printing/render/FormPicture.h"
 #include "forms/ScreenLayout.h"
 #include "helpers/AppException.h"
-#include "printing/render/FormPicture.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

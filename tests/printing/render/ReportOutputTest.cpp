@@ -1,8 +1,8 @@
 // The outputs of a recording, checked the way a user would look at them: the PDF with
 // poppler-utils (pages, sheet size, where each text landed), page images by their pixels, the
 // web page by what it holds, and a printer job by its pages.
-#include "printing/RecordingCanvas.h"
 #include "printing/render/ReportOutput.h"
+#include "printing/RecordingCanvas.h"
 #include "printing/ReportRecording.h"
 
 #include <QFile>
@@ -20,8 +20,8 @@
 namespace kovrin {
 namespace {
 
-constexpr double kInch = 72.0;        // points
-constexpr double kTolerance = 0.01;   // inch
+constexpr double kInch = 72.0;      // points
+constexpr double kTolerance = 0.01; // inch
 
 // Page 1: texts with each alignment in Courier New 12, a line and a grey bar; page 2: one text.
 void drawSample(ReportRecording &recording)
@@ -50,8 +50,7 @@ QString run(const QString &program, const QStringList &arguments)
     QProcess process;
     process.start(program, arguments);
     EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
-    EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << ": "
-                                     << process.readAllStandardError().toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << ": " << process.readAllStandardError().toStdString();
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
@@ -70,15 +69,15 @@ struct Box
 std::map<QString, Box> wordBoxes(const QString &pdf, int page)
 {
     const QString html = run(QStringLiteral("pdftotext"),
-                             {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                              QString::number(page), pdf, QStringLiteral("-")});
-    const QRegularExpression word(QStringLiteral(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+                             {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                              QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+    const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     std::map<QString, Box> boxes;
     for (auto it = word.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
-        boxes[m.captured(5)] = Box{m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                                   m.captured(4).toDouble()};
+        boxes[m.captured(5)] =
+            Box{m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4).toDouble()};
     }
     return boxes;
 }
@@ -100,7 +99,8 @@ TEST(ReportOutputTest, PdfHasLetterPagesAndTextsWhereTheyWereDrawn)
     EXPECT_TRUE(pdfInfo(pdf, QStringLiteral("Page size")).startsWith(QStringLiteral("612 x 792 pts")));
     EXPECT_EQ(pdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("Form 1099-NEC"));
     // Fonts are embedded: every line of pdffonts after the header says "yes" under "emb".
-    const QStringList fonts = run(QStringLiteral("pdffonts"), {pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+    const QStringList fonts =
+        run(QStringLiteral("pdffonts"), {pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
     ASSERT_FALSE(fonts.isEmpty());
     for (const QString &font : fonts)
         EXPECT_TRUE(font.contains(QStringLiteral(" yes "))) << font.toStdString();
@@ -119,9 +119,9 @@ TEST(ReportOutputTest, PdfHasLetterPagesAndTextsWhereTheyWereDrawn)
     EXPECT_NEAR(tenChars.xMax - tenChars.xMin, 1.0 * kInch, tolerance);
     // Each baseline lies inside its text's box, below its middle.
     for (const auto &[text, baseline] : std::map<QString, double>{{QStringLiteral("EEEE"), 1.33},
-                                                                   {QStringLiteral("RIGHTEDGE"), 2.0},
-                                                                   {QStringLiteral("MIDDLE"), 3.0},
-                                                                   {QStringLiteral("ArialBold"), 4.5}}) {
+                                                                  {QStringLiteral("RIGHTEDGE"), 2.0},
+                                                                  {QStringLiteral("MIDDLE"), 3.0},
+                                                                  {QStringLiteral("ArialBold"), 4.5}}) {
         SCOPED_TRACE(text.toStdString());
         const Box box = boxes.at(text);
         EXPECT_LT((box.yMin + box.yMax) / 2.0, baseline * kInch);
@@ -132,12 +132,11 @@ TEST(ReportOutputTest, PdfHasLetterPagesAndTextsWhereTheyWereDrawn)
     // On the printed sheet (rasterised at 600 dpi) the foot of "EEEE" stands on its baseline.
     // Only the area around it is rasterised: x from 3.9 to 4.4 inches, y from 1.1 to 1.5 inches.
     const QString prefix = dir.filePath(QStringLiteral("sheet"));
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-gray"),
-                                     QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                     QStringLiteral("1"), QStringLiteral("-x"), QStringLiteral("2340"),
-                                     QStringLiteral("-y"), QStringLiteral("660"), QStringLiteral("-W"),
-                                     QStringLiteral("300"), QStringLiteral("-H"), QStringLiteral("240"),
-                                     QStringLiteral("-singlefile"), pdf, prefix});
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-gray"), QStringLiteral("-f"),
+         QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-x"), QStringLiteral("2340"),
+         QStringLiteral("-y"), QStringLiteral("660"), QStringLiteral("-W"), QStringLiteral("300"), QStringLiteral("-H"),
+         QStringLiteral("240"), QStringLiteral("-singlefile"), pdf, prefix});
     const QImage sheet(prefix + QStringLiteral(".pgm"));
     ASSERT_EQ(sheet.size(), QSize(300, 240));
     int lowestDark = -1;
@@ -199,10 +198,12 @@ TEST(ReportOutputTest, HtmlHoldsEveryPageAsALetterSheetWithItsTextsAtTheirBaseli
                                              "text-anchor=\"start\" xml:space=\"preserve\">EEEE</text>")));
     EXPECT_TRUE(html.contains(QStringLiteral("<text x=\"540\" y=\"144\"")));
     EXPECT_TRUE(html.contains(QStringLiteral("text-anchor=\"end\" xml:space=\"preserve\">RIGHTEDGE</text>")));
-    EXPECT_TRUE(html.contains(QStringLiteral("font-weight=\"bold\" text-anchor=\"start\" xml:space=\"preserve\">ArialBold")));
+    EXPECT_TRUE(
+        html.contains(QStringLiteral("font-weight=\"bold\" text-anchor=\"start\" xml:space=\"preserve\">ArialBold")));
     EXPECT_TRUE(html.contains(QStringLiteral("<line x1=\"72\" y1=\"360\" x2=\"504\" y2=\"360\" stroke=\"#000000\" "
                                              "stroke-width=\"2.16\"/>")));
-    EXPECT_TRUE(html.contains(QStringLiteral("<rect x=\"72\" y=\"432\" width=\"432\" height=\"36\" fill=\"#808080\"/>")));
+    EXPECT_TRUE(
+        html.contains(QStringLiteral("<rect x=\"72\" y=\"432\" width=\"432\" height=\"36\" fill=\"#808080\"/>")));
     EXPECT_TRUE(html.trimmed().endsWith(QStringLiteral("</html>")));
 }
 

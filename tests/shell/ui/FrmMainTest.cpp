@@ -1,12 +1,12 @@
 // The main window, driven for real under the offscreen platform.
-#include "controls/ui/FilterEdit.h"
-#include "ui/DialogRunner.h"
 #include "shell/ui/FrmMain.h"
+#include "controls/ui/FilterEdit.h"
 #include "shell/ui/FrmNewFileDlg.h"
 #include "storage/FrmDataModule.h"
 #include "storage/Settings.h"
 #include "support/RecordFiles.h"
 #include "support/ScriptedUserInterface.h"
+#include "ui/DialogRunner.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -63,15 +63,16 @@ protected:
     std::unique_ptr<TFrmMain> m_main = std::make_unique<TFrmMain>(m_data, m_settings, m_folders);
 };
 
-const char *const kFileCommands[] = {"MnuSaveAs", "MnuBackup", "MnuRestore", "MnuClose", "MnuPayer", "MnuPayee",
-                                     "MnuPrintSetup", "MnuPrintLabels", "MnuPassword", "BtnPayer", "BtnPayee",
-                                     "BtnBackup", "BtnRestore", "BtnSaveAs", "Btn1096", "Btn1098", "Btn1099DIV",
-                                     "Btn1099INT", "Btn1099MISC", "Btn1099NEC", "Btn1099R", "Btn1099S"};
+const char *const kFileCommands[] = {"MnuSaveAs", "MnuBackup",     "MnuRestore",     "MnuClose",    "MnuPayer",
+                                     "MnuPayee",  "MnuPrintSetup", "MnuPrintLabels", "MnuPassword", "BtnPayer",
+                                     "BtnPayee",  "BtnBackup",     "BtnRestore",     "BtnSaveAs",   "Btn1096",
+                                     "Btn1098",   "Btn1099DIV",    "Btn1099INT",     "Btn1099MISC", "Btn1099NEC",
+                                     "Btn1099R",  "Btn1099S"};
 // Commands whose windows are not in this version yet: disabled even with a file open.
-const std::string_view kLaterCommands[] = {"MnuPrintSetup", "MnuPrintLabels", "Btn1096", "Btn1098", "Btn1099DIV", "Btn1099INT",
-                                           "Btn1099MISC", "Btn1099NEC", "Btn1099R", "Btn1099S"};
-const char *const kAlwaysCommands[] = {"MnuOpen", "MnuNew", "MnuExit", "MnuTransfer", "MnuContents", "MnuAbout",
-                                       "MnuWebUpdate", "BtnOpen", "BtnNew", "BtnHelp"};
+const std::string_view kLaterCommands[] = {"MnuPrintSetup", "MnuPrintLabels", "Btn1096",    "Btn1098",  "Btn1099DIV",
+                                           "Btn1099INT",    "Btn1099MISC",    "Btn1099NEC", "Btn1099R", "Btn1099S"};
+const char *const kAlwaysCommands[] = {"MnuOpen",  "MnuNew",       "MnuExit", "MnuTransfer", "MnuContents",
+                                       "MnuAbout", "MnuWebUpdate", "BtnOpen", "BtnNew",      "BtnHelp"};
 
 TEST_F(MainWindowTest, WithoutAFileOnlyTheFileFreeCommandsWorkAndTheNoticeShows)
 {
@@ -98,7 +99,7 @@ TEST_F(MainWindowTest, FileOnTheCommandLineOpensAndTheCaptionShowsThePayer)
     EXPECT_EQ(m_main->windowTitle(), QStringLiteral("Kovrin Version 2022.03 - Smith && Sons"));
     for (const char *name : kFileCommands) {
         const bool later = std::find(std::begin(kLaterCommands), std::end(kLaterCommands), std::string_view(name))
-                           != std::end(kLaterCommands);
+            != std::end(kLaterCommands);
         EXPECT_EQ(enabled(name), !later) << name;
     }
     EXPECT_TRUE(formsMenuEnabled());

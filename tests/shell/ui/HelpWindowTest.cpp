@@ -210,8 +210,8 @@ TEST_F(HelpWindowTest, EveryLinkOfEveryPageLeadsToAnExistingPage)
             if (target.scheme() == QLatin1String("qrc")) {
                 EXPECT_TRUE(QFile::exists(QLatin1Char(':') + target.path()));
                 if (target.hasFragment()) {
-                    const int topic = QRegularExpression(QStringLiteral("topic-(\\d+)"))
-                                          .match(target.path()).captured(1).toInt();
+                    const int topic =
+                        QRegularExpression(QStringLiteral("topic-(\\d+)")).match(target.path()).captured(1).toInt();
                     const std::unique_ptr<QTextDocument> linked = LoadPage(topic);
                     ASSERT_NE(linked, nullptr);
                     EXPECT_TRUE(AnchorNames(*linked).contains(target.fragment()));

@@ -49,7 +49,7 @@ QString buttonName(QMessageBox::StandardButton button)
 }
 
 // Runs `act` on the modal window of type T once it is up (the call that shows it blocks).
-template<typename T>
+template <typename T>
 void whenShown(std::function<void(T *)> act)
 {
     QTimer::singleShot(0, qApp, [act] {
@@ -127,8 +127,8 @@ TEST(QtUserInterface, EachButtonReturnsItsCode)
         int result;
     };
     const Case cases[] = {
-        {33, QMessageBox::Ok, 1},  {33, QMessageBox::Cancel, 2},  {289, QMessageBox::Ok, 1},
-        {289, QMessageBox::Cancel, 2}, {308, QMessageBox::Yes, 6}, {308, QMessageBox::No, 7},
+        {33, QMessageBox::Ok, 1},      {33, QMessageBox::Cancel, 2}, {289, QMessageBox::Ok, 1},
+        {289, QMessageBox::Cancel, 2}, {308, QMessageBox::Yes, 6},   {308, QMessageBox::No, 7},
         {64, QMessageBox::Ok, 1},
     };
     QtUserInterface ui;

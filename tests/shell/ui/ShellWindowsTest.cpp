@@ -1,16 +1,16 @@
 // The shell's own windows, driven for real under the offscreen platform.
 #include "controls/ui/FilterEdit.h"
 #include "controls/ui/TabbedListBox.h"
-#include "shell/ui/FrmAboutBox.h"
-#include "ui/DialogRunner.h"
-#include "shell/ui/FrmNewFileDlg.h"
-#include "shell/ui/FrmPassword.h"
 #include "payers/PasswordCipher.h"
 #include "shell/SystemMemory.h"
+#include "shell/ui/FrmAboutBox.h"
+#include "shell/ui/FrmNewFileDlg.h"
+#include "shell/ui/FrmPassword.h"
 #include "shell/ui/FrmTransfer.h"
 #include "storage/FrmDataModule.h"
 #include "support/RecordFiles.h"
 #include "support/ScriptedUserInterface.h"
+#include "ui/DialogRunner.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -71,7 +71,10 @@ TEST_F(ShellWindowsTest, PasswordWindowSetsChangesAndRemovesThePassword)
     };
     const Case cases[] = {
         {QString(), QString(), {QStringLiteral("The Password and Confirmation fields don't match")}, QString()},
-        {QStringLiteral("New1"), QStringLiteral("New1"), {QStringLiteral("The Password cannot be less than 5 characters")}, QString()},
+        {QStringLiteral("New1"),
+         QStringLiteral("New1"),
+         {QStringLiteral("The Password cannot be less than 5 characters")},
+         QString()},
         {QStringLiteral("New_12!x"), QStringLiteral("New12x"), {}, QStringLiteral("New12x")},
         {QStringLiteral("\b\b\b\b\b\b"), QStringLiteral("anything"), {}, QString()},
     };
@@ -112,8 +115,9 @@ TEST_F(ShellWindowsTest, TransferListsMarksWarnsAndCountsItsFiles)
     QDir().mkpath(folders.DataFolder);
     for (const QString &name : {QStringLiteral("Acme"), QStringLiteral("Beta")}) {
         WritePayer(prior + name + QStringLiteral(".PR21"), TPayerRecord{});
-        WritePayees(prior + name + QStringLiteral(".PE21"),
-                    {Business(QStringLiteral("One")), Business(QStringLiteral("Two")), Business(QStringLiteral("Three"))});
+        WritePayees(
+            prior + name + QStringLiteral(".PE21"),
+            {Business(QStringLiteral("One")), Business(QStringLiteral("Two")), Business(QStringLiteral("Three"))});
     }
     WritePayer(folders.DataFolder + QStringLiteral("Beta.PR22"), TPayerRecord{}); // transferred before
     WritePayees(folders.DataFolder + QStringLiteral("Beta.PE22"), {Business(QStringLiteral("Kept"))});
@@ -139,7 +143,8 @@ TEST_F(ShellWindowsTest, TransferListsMarksWarnsAndCountsItsFiles)
     EXPECT_TRUE(window.ChkNoOverwrite->isChecked());
     ASSERT_EQ(m_user.messages().size(), 1);
     EXPECT_EQ(m_user.messages().at(0).flags, MsgFlags::YesNoWarningNoDefault);
-    EXPECT_TRUE(m_user.messages().at(0).text.contains(QStringLiteral("This may result in LOSS OF DATA, are you sure?")));
+    EXPECT_TRUE(
+        m_user.messages().at(0).text.contains(QStringLiteral("This may result in LOSS OF DATA, are you sure?")));
 
     window.BtnSelectAll->click();
     EXPECT_EQ(window.StatusBar->text(), QStringLiteral(" 2 files selected"));
@@ -190,8 +195,9 @@ TEST_F(ShellWindowsTest, TransferPathErrorsKeepThePathEntryPhase)
     window.BtnOk->click();
     window.Path->setText(m_dir.path());
     window.BtnOk->click();
-    EXPECT_EQ(m_user.messageTexts(), (QStringList{QStringLiteral("Path to 2021 data files is missing."),
-                                                  QStringLiteral("2021 data files not found in specified location.")}));
+    EXPECT_EQ(m_user.messageTexts(),
+              (QStringList{QStringLiteral("Path to 2021 data files is missing."),
+                           QStringLiteral("2021 data files not found in specified location.")}));
     EXPECT_TRUE(window.Path->isEnabled());
     EXPECT_TRUE(window.BtnOk->isEnabled());
 }
@@ -206,10 +212,12 @@ TEST(AboutBox, ShowsProductVersionAndTheMachinesMemory)
     ScopedUserInterface installed(user);
     TFrmAboutBox about;
     EXPECT_EQ(about.windowTitle(), QStringLiteral("About Kovrin"));
-    EXPECT_EQ(about.findChild<QLabel *>(QStringLiteral("LblProductName"))->text(), QStringLiteral("Kovrin 2022 (64-bit)"));
+    EXPECT_EQ(about.findChild<QLabel *>(QStringLiteral("LblProductName"))->text(),
+              QStringLiteral("Kovrin 2022 (64-bit)"));
     EXPECT_EQ(about.findChild<QLabel *>(QStringLiteral("LblVersion"))->text(), QStringLiteral("Version 2022.03"));
     const QString memory = about.findChild<QLabel *>(QStringLiteral("PhysMem"))->text();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{1,3}(,\\d{3})* KB$")).match(memory).hasMatch()) << memory.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{1,3}(,\\d{3})* KB$")).match(memory).hasMatch())
+        << memory.toStdString();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{1,3} %$"))
                     .match(about.findChild<QLabel *>(QStringLiteral("FreeRes"))->text())
                     .hasMatch());

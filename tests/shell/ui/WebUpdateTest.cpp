@@ -1,7 +1,7 @@
 // Web update against a small HTTP server on 127.0.0.1 started by the test.
+#include "shell/WebUpdate.h"
 #include "helpers/AppException.h"
 #include "shell/ui/NetworkDownloader.h"
-#include "shell/WebUpdate.h"
 #include "support/RecordFiles.h"
 #include "support/ScriptedUserInterface.h"
 
@@ -46,7 +46,7 @@ private:
         if (m_files.contains(path)) {
             const QByteArray &body = m_files[path];
             response = "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size())
-                       + "\r\nConnection: close\r\n\r\n" + body;
+                + "\r\nConnection: close\r\n\r\n" + body;
         } else {
             response = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
         }
@@ -170,7 +170,8 @@ TEST_F(WebUpdateTest, WithoutAConnectionTheUserDecides)
     WebUpdate update(offline, QStringLiteral("http://127.0.0.1:1"), m_dir.path());
     m_user.answerNextMessage(MsgResult::Cancel);
     EXPECT_FALSE(update.Run());
-    EXPECT_EQ(m_user.messageTexts(), QStringList{QStringLiteral("An internet connection was not detected. Proceed anyway?")});
+    EXPECT_EQ(m_user.messageTexts(),
+              QStringList{QStringLiteral("An internet connection was not detected. Proceed anyway?")});
     EXPECT_EQ(m_user.messages().at(0).flags, MsgFlags::OkCancelQuestion);
 
     m_user.answerNextMessage(MsgResult::Ok);

@@ -1,11 +1,11 @@
 // The payee list window: its lines in name order, its size by payee count, and the payee it
 // makes current.
-#include "controls/ui/TabbedListBox.h"
-#include "ui/DialogRunner.h"
-#include "storage/FrmDataModule.h"
 #include "storage/ui/FrmRecList.h"
+#include "controls/ui/TabbedListBox.h"
+#include "storage/FrmDataModule.h"
 #include "support/RecordFiles.h"
 #include "support/ScriptedUserInterface.h"
+#include "ui/DialogRunner.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -62,8 +62,8 @@ TEST_F(RecListTest, ListsPayeesByNameAndOkMakesTheHighlightedOneCurrent)
     DialogRunner::QueueScript([](QDialog &dialog) {
         auto &window = static_cast<TFrmRecList &>(dialog);
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Payee List"));
-        EXPECT_EQ(lines(window), (QStringList{QStringLiteral("Adams\tJohn"), QStringLiteral("Baker"),
-                                              QStringLiteral("Carter\tAnn")}));
+        EXPECT_EQ(lines(window),
+                  (QStringList{QStringLiteral("Adams\tJohn"), QStringLiteral("Baker"), QStringLiteral("Carter\tAnn")}));
         EXPECT_EQ(window.RecordListBox->TabStops().Values(), QList<int>{20});
         EXPECT_EQ(window.height(), 129);
         EXPECT_EQ(window.RecordListBox->height(), 43);
@@ -113,8 +113,14 @@ TEST_F(RecListTest, DoubleClickChoosesAndCancelEscapeOrNoLineKeepTheCurrentPayee
 
     using Close = std::function<void(TFrmRecList &)>;
     const Close closers[] = {
-        [](TFrmRecList &w) { clickLine(w, 0); w.BtnCancel->click(); },
-        [](TFrmRecList &w) { clickLine(w, 0); QTest::keyClick(w.RecordListBox, Qt::Key_Escape); },
+        [](TFrmRecList &w) {
+            clickLine(w, 0);
+            w.BtnCancel->click();
+        },
+        [](TFrmRecList &w) {
+            clickLine(w, 0);
+            QTest::keyClick(w.RecordListBox, Qt::Key_Escape);
+        },
         [](TFrmRecList &w) { w.BtnOk->click(); }, // nothing highlighted
     };
     for (const Close &close : closers) {

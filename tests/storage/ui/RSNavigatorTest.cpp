@@ -1,8 +1,8 @@
 // The navigator bar over a real payee file: which buttons it enables, what a click does around
 // the screen's hooks, its Alt shortcuts and its layout.
+#include "storage/ui/RSNavigator.h"
 #include "helpers/AppException.h"
 #include "storage/FrmDataModule.h"
-#include "storage/ui/RSNavigator.h"
 #include "support/RecordFiles.h"
 #include "support/ScriptedUserInterface.h"
 
@@ -144,13 +144,20 @@ TEST_F(RSNavigatorTest, EachButtonMovesBetweenTheScreensHooks)
     navigator.Button(baFirst)->click();
     navigator.Button(baNext)->click();
     navigator.Button(baList)->click();
-    EXPECT_EQ(m_log, (QStringList{
-                         QStringLiteral("before 3 at 1"), QStringLiteral("after 3 at 3 Payee 3"),
-                         QStringLiteral("before 2 at 3"), QStringLiteral("after 2 at 2 Payee 2"),
-                         QStringLiteral("before 0 at 2"), QStringLiteral("after 0 at 1 Payee 1"),
-                         QStringLiteral("before 1 at 1"), QStringLiteral("after 1 at 2 Payee 2"),
-                         QStringLiteral("before 4 at 2"), QStringLiteral("list"), QStringLiteral("after 4 at 2 Payee 2"),
-                     }));
+    EXPECT_EQ(m_log,
+              (QStringList{
+                  QStringLiteral("before 3 at 1"),
+                  QStringLiteral("after 3 at 3 Payee 3"),
+                  QStringLiteral("before 2 at 3"),
+                  QStringLiteral("after 2 at 2 Payee 2"),
+                  QStringLiteral("before 0 at 2"),
+                  QStringLiteral("after 0 at 1 Payee 1"),
+                  QStringLiteral("before 1 at 1"),
+                  QStringLiteral("after 1 at 2 Payee 2"),
+                  QStringLiteral("before 4 at 2"),
+                  QStringLiteral("list"),
+                  QStringLiteral("after 4 at 2 Payee 2"),
+              }));
     // The buttons follow each move.
     EXPECT_EQ(enabledButtons(navigator), (Enabled{true, true, true, true, true, true, true}));
 
@@ -203,8 +210,9 @@ TEST_F(RSNavigatorTest, AnErrorOrACancelInTheBeforeHookStopsTheAction)
         EXPECT_EQ(data.RSPayee.CurrentRecord(), 1);
     }
     EXPECT_EQ(data.RSPayee.RecordCount(), 3);
-    EXPECT_EQ(m_log, (QStringList{QStringLiteral("before 1 at 1"), QStringLiteral("before 3 at 1"),
-                                  QStringLiteral("before 5 at 1")}));
+    EXPECT_EQ(m_log,
+              (QStringList{QStringLiteral("before 1 at 1"), QStringLiteral("before 3 at 1"),
+                           QStringLiteral("before 5 at 1")}));
     ASSERT_EQ(m_user.messages().size(), 3);
     EXPECT_EQ(m_user.messages().at(0).text, QStringLiteral("Payee's city name is missing."));
     EXPECT_EQ(m_user.messages().at(0).flags, MsgFlags::Error);
@@ -253,11 +261,12 @@ TEST_F(RSNavigatorTest, AltShortcutsClickOnlyVisibleEnabledButtons)
     EXPECT_TRUE(navigator.KeyDownHandler(Qt::Key_F, Qt::AltModifier));
     EXPECT_TRUE(navigator.KeyDownHandler(Qt::Key_N, Qt::AltModifier));
     EXPECT_TRUE(navigator.KeyDownHandler(Qt::Key_I, Qt::AltModifier));
-    EXPECT_EQ(m_log, (QStringList{QStringLiteral("before 2 at 3"), QStringLiteral("after 2 at 2 Payee 2"),
-                                  QStringLiteral("before 0 at 2"), QStringLiteral("after 0 at 1 Payee 1"),
-                                  QStringLiteral("before 1 at 1"), QStringLiteral("after 1 at 2 Payee 2"),
-                                  QStringLiteral("before 4 at 2"), QStringLiteral("list"),
-                                  QStringLiteral("after 4 at 2 Payee 2")}));
+    EXPECT_EQ(
+        m_log,
+        (QStringList{QStringLiteral("before 2 at 3"), QStringLiteral("after 2 at 2 Payee 2"),
+                     QStringLiteral("before 0 at 2"), QStringLiteral("after 0 at 1 Payee 1"),
+                     QStringLiteral("before 1 at 1"), QStringLiteral("after 1 at 2 Payee 2"),
+                     QStringLiteral("before 4 at 2"), QStringLiteral("list"), QStringLiteral("after 4 at 2 Payee 2")}));
 
     // The form screens' bar has no New and Delete: Alt+E and Alt+D do nothing there.
     navigator.SetVisibleButtons(nbFirst | nbNext | nbPrior | nbLast | nbList);
