@@ -7,11 +7,13 @@
 #include "helpers/TextHelpers.h"
 #include "helpers/UserInterface.h"
 #include "storage/FrmDataModule.h"
+#include "storage/RecordFile.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <exception>
+#include <initializer_list>
 
 namespace kovrin {
 
@@ -29,6 +31,27 @@ bool sameFile(const QString &a, const QString &b)
     if (first.exists() && second.exists())
         return first.canonicalFilePath() == second.canonicalFilePath();
     return QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath());
+}
+
+// A copy never replaces a record file that another copy of the program holds open: that copy
+// would go on reading and writing a file no longer on disk. True, with a message naming the first
+// such file, when one of `targets` is held.
+void showHeldElsewhere(const QString &file)
+{
+    ShowMessageBox(QFileInfo(file).fileName()
+                       + QStringLiteral(" is open in another copy of Kovrin 2022.~Close it there and try again."),
+                   kAppTitle, MsgFlags::Error);
+}
+
+bool refusedAsHeldElsewhere(std::initializer_list<QString> targets)
+{
+    for (const QString &target : targets) {
+        if (RecordFile::InUse(target)) {
+            showHeldElsewhere(target);
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -107,6 +130,8 @@ void PayerFileCommands::SaveAs()
                        MsgFlags::Error);
         return;
     }
+    if (refusedAsHeldElsewhere({target, withExtension(target, kPayerExtension)}))
+        return;
     if (QFileInfo::exists(target)
         && ShowMessageBox(QStringLiteral("This file already exists. Do you want to replace it?"), kAppTitle,
                           MsgFlags::OkCancelQuestionCancelDefault)
@@ -153,8 +178,11 @@ void PayerFileCommands::BackupTo(const QString &folder)
             kAppTitle, MsgFlags::Error);
         return;
     }
-    ShowBusyMessage(kAppTitle, QStringLiteral("Copying files to ") + folder);
     const QString to = AddTrailingSeparator(folder);
+    if (refusedAsHeldElsewhere(
+            {to + QFileInfo(m_data.CurrentFileName).fileName(), to + QFileInfo(m_data.PayerFileName).fileName()}))
+        return;
+    ShowBusyMessage(kAppTitle, QStringLiteral("Copying files to ") + folder);
     reopenAfterCopy(m_data.CurrentFileName, to + QFileInfo(m_data.CurrentFileName).fileName(), m_data.PayerFileName,
                     to + QFileInfo(m_data.PayerFileName).fileName(), QStringLiteral("Backup completed successfully"),
                     MsgFlags::Ok);
@@ -166,6 +194,18 @@ void PayerFileCommands::RestoreFrom(const QString &folder)
         ShowMessageBox(
             QStringLiteral("The payer file is in this folder itself.~Choose the folder that holds the backup."),
             kAppTitle, MsgFlags::Error);
+        return;
+    }
+    // The restored pair replaces the files this copy has open; no other copy may hold them. A
+    // browse-only copy is the second one on the file: the first may be writing it.
+    if (m_data.RSPayee.BrowseOnly() || m_data.RSPayer.BrowseOnly()) {
+        ShowMessageBox(QStringLiteral("This payer file is open in another copy of Kovrin 2022, so it can only be "
+                                      "browsed here.~Close it there before restoring it."),
+                       kAppTitle, MsgFlags::Error);
+        return;
+    }
+    if (m_data.RSPayee.OpenElsewhere() || m_data.RSPayer.OpenElsewhere()) {
+        showHeldElsewhere(m_data.CurrentFileName);
         return;
     }
     ShowBusyMessage(kAppTitle, QStringLiteral("Copying files from ") + folder);

@@ -28,7 +28,8 @@ public:
     bool OpenChosen(const QString &path);
 
     // Save As with the save dialog of the seam. A target that is the open file itself is refused
-    // (a copy onto itself would empty it).
+    // (a copy onto itself would empty it), and so is one that another copy of the program holds
+    // open.
     void SaveAs();
 
     // Close: nothing is open afterwards.
@@ -40,6 +41,9 @@ public:
 
     // Copy the pair into / back from `folder` around a close and a reopen without the password.
     // A folder that is the one the file lives in is refused: the copy would target its source.
+    // Neither replaces a file another copy of the program holds open: a backup into a folder
+    // whose file is open elsewhere is refused, and so is a restore while another copy has the
+    // payer file open, browse-only or not (a browse-only copy is told it can only browse).
     void BackupTo(const QString &folder);
     void RestoreFrom(const QString &folder);
 

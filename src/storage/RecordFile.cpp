@@ -74,6 +74,42 @@ bool RecordFile::exists(const QString &path)
     return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &info) == 0;
 }
 
+namespace {
+
+// Every opener marks at least the access it asked for; a descriptor's own marks never count.
+bool markedByAnyOther(int fd)
+{
+    for (SharingByte byte : {AccessRead, AccessWrite, DenyRead, DenyWrite}) {
+        if (markedByOthers(fd, byte))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool RecordFile::InUse(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QByteArray name = QFile::encodeName(path);
+    int fd;
+    do {
+        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return false;
+    // Only looking: this descriptor marks nothing.
+    const bool held = markedByAnyOther(fd);
+    ::close(fd);
+    return held;
+}
+
+bool RecordFile::HeldByOthers() const
+{
+    return isOpen() && markedByAnyOther(m_fd);
+}
+
 bool RecordFile::open(const QString &path, Access access, Share share)
 {
     return openDescriptor(path, 0, access, share);

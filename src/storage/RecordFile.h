@@ -26,6 +26,12 @@ public:
     // A regular file by that name exists.
     static bool exists(const QString &path);
 
+    // Someone holds the file open as a record file (any record set, in this process or another:
+    // a copy of the program that has it open, browse-only or not). A copy must never replace such
+    // a file: the holder would go on reading and writing a file no longer on disk. False when the
+    // file does not exist or cannot be read.
+    static bool InUse(const QString &path);
+
     // Opens an existing regular file; false when it is missing, not permitted or in use in a way
     // the sharing rules forbid. Any file open before is closed first.
     bool open(const QString &path, Access access, Share share);
@@ -35,6 +41,8 @@ public:
     bool create(const QString &path, Share share);
 
     void close();
+    // Someone else (another open of the file, in this process or another) holds the open file.
+    bool HeldByOthers() const;
     bool isOpen() const { return m_fd >= 0; }
     bool canRead() const { return isOpen() && m_access != Access::Write; }
     bool canWrite() const { return isOpen() && m_access != Access::Read; }

@@ -121,6 +121,8 @@ public:
     // The file was opened read-only because another program holds it (or it may not be
     // written); nothing is ever written to it in this state.
     bool BrowseOnly() const { return m_browseOnly; }
+    // Someone else (another copy of the program, another record set) has the file open too.
+    bool OpenElsewhere() const { return m_active && m_file.HeldByOthers(); }
 
     // Opens FileName (creating it with one zero record when missing and AutoCreate is set).
     // Events: OnBeforeOpen, [OnCreateFile], OnAfterOpen. Reads no record.
