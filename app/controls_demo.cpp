@@ -10,7 +10,7 @@
 #include "controls/ui/FilterEdit.h"
 #include "controls/ui/StateEdit.h"
 #include "controls/ui/TabbedListBox.h"
-#include "forms/ScreenLayout.h"
+#include "forms/FormBinding.h"
 #include "helpers/AppException.h"
 #include "helpers/UserInterface.h"
 #include "printing/render/FormPicture.h"
@@ -27,39 +27,38 @@ using namespace kovrin;
 namespace {
 
 // A control of the item's kind, as a form screen will make it.
-QWidget *makeControl(const ScreenItem &item, const ReportBox &box, QWidget *parent)
+QWidget *makeControl(const ControlBinding &item, const ReportBox &box, QWidget *parent)
 {
     QLineEdit *edit = nullptr;
     switch (item.kind) {
-    case ScreenItemKind::Amount:
+    case ControlKind::Amount:
         edit = new TDollarEdit(parent);
         break;
-    case ScreenItemKind::Check:
+    case ControlKind::CheckCell:
         edit = new TCheckBoxEdit(parent);
         break;
-    case ScreenItemKind::Date:
+    case ControlKind::Date:
         edit = new TDateEdit(parent);
         break;
-    case ScreenItemKind::Text:
-    case ScreenItemKind::PlainText:
-    case ScreenItemKind::Digits:
-    case ScreenItemKind::FreeText:
+    case ControlKind::Text:
+    case ControlKind::PlainText:
+    case ControlKind::Digits:
         edit = new TFilterEdit(parent);
         break;
     default: {
-        auto *label = new QLabel(QString(item.name), parent);
+        auto *label = new QLabel(QString(item.control), parent);
         label->setAlignment(box.align == TextAlign::Right        ? Qt::AlignRight | Qt::AlignVCenter
                                 : box.align == TextAlign::Center ? Qt::AlignCenter
                                                                  : Qt::AlignLeft | Qt::AlignVCenter);
         QFont font = label->font();
-        font.setBold(item.kind == ScreenItemKind::Label);
+        font.setBold(item.kind == ControlKind::Label);
         label->setFont(font);
-        label->setAutoFillBackground(item.kind == ScreenItemKind::Cover || item.kind == ScreenItemKind::Caption);
+        label->setAutoFillBackground(item.kind == ControlKind::Cover || item.kind == ControlKind::Caption);
         return label;
     }
     }
     edit->setFrame(false);
-    if (item.kind != ScreenItemKind::Check)
+    if (item.kind != ControlKind::CheckCell)
         edit->setAlignment(box.align == TextAlign::Right        ? Qt::AlignRight
                                : box.align == TextAlign::Center ? Qt::AlignHCenter
                                                                 : Qt::AlignLeft);
@@ -72,10 +71,10 @@ int showForm(QApplication &app, const QString &reportName)
     ReportProject project;
     project.Open(QCoreApplication::applicationDirPath() + QStringLiteral("/TaxForms.RAV"));
     const ReportDefinition &report = project.Report(reportName);
-    const ScreenLayout *layout = nullptr;
-    for (const ScreenLayout &candidate : ScreenLayouts()) {
+    const FormBinding *binding = nullptr;
+    for (const FormBinding &candidate : FormBindings()) {
         if (candidate.report == reportName)
-            layout = &candidate;
+            binding = &candidate;
     }
     const FormPicture picture(report, 96.0);
     QLabel window;
@@ -89,9 +88,9 @@ int showForm(QApplication &app, const QString &reportName)
     window.setPalette(paper);
     window.setPixmap(QPixmap::fromImage(picture.image()));
     window.setFixedSize(picture.image().size());
-    for (const ScreenItem &item : layout ? layout->items : std::span<const ScreenItem>()) {
+    for (const ControlBinding &item : binding ? binding->controls : std::span<const ControlBinding>()) {
         QWidget *control = makeControl(item, *report.box(QString(item.box)), &window);
-        control->setObjectName(QString(item.name));
+        control->setObjectName(QString(item.control));
         control->setGeometry(picture.boxRect(QString(item.box)));
     }
     window.show();

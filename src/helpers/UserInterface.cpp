@@ -50,6 +50,19 @@ UserInterface *setUserInterface(UserInterface *ui)
     return previous;
 }
 
+QString MsgFlagsName(int flags)
+{
+    switch (flags) {
+#define KOVRIN_MSG_FLAG_NAME(name, value)                                                                              \
+    case value:                                                                                                        \
+        return QStringLiteral(#name);
+        KOVRIN_MSG_FLAGS(KOVRIN_MSG_FLAG_NAME)
+#undef KOVRIN_MSG_FLAG_NAME
+    default:
+        return QString::number(flags);
+    }
+}
+
 int defaultButtonFor(int flags)
 {
     switch (flags) {

@@ -3,20 +3,34 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+
+class QDialog;
 
 namespace kovrin {
 
 // Message-box flags: the buttons, icon and default button of a message, as the program uses them.
+// clang-format off
+#define KOVRIN_MSG_FLAGS(X)                                                   \
+    X(Ok, 0)                              /* OK, no icon */                   \
+    X(Error, 16)                          /* OK, error (stop) icon */         \
+    X(OkCancelQuestion, 33)               /* OK and Cancel, question, OK default */ \
+    X(Warning, 48)                        /* OK, warning icon */              \
+    X(Information, 64)                    /* OK, information icon */          \
+    X(OkCancelQuestionCancelDefault, 289) /* OK and Cancel, question, Cancel default */ \
+    X(YesNoWarningNoDefault, 308)         /* Yes and No, warning, No default */
+// clang-format on
 namespace MsgFlags {
-inline constexpr int Ok = 0;                // OK, no icon
-inline constexpr int Error = 16;            // OK, error (stop) icon
-inline constexpr int OkCancelQuestion = 33; // OK and Cancel, question icon, OK default
-inline constexpr int Warning = 48;          // OK, warning icon
-inline constexpr int Information = 64;      // OK, information icon
-inline constexpr int OkCancelQuestionCancelDefault = 289;
-inline constexpr int YesNoWarningNoDefault = 308;
+enum Value : int {
+#define KOVRIN_MSG_FLAG(name, value) name = value,
+    KOVRIN_MSG_FLAGS(KOVRIN_MSG_FLAG)
+#undef KOVRIN_MSG_FLAG
+};
 } // namespace MsgFlags
+
+// The name of a message's flags ("Error"), or its number for flags the program does not use.
+QString MsgFlagsName(int flags);
 
 // The button a message box was closed with.
 namespace MsgResult {
@@ -73,6 +87,13 @@ public:
 
     // Shows the program's help at a topic number.
     virtual void showHelp(int topic) = 0;
+
+    // The program's own modal windows run through DialogRunner, which first asks here for a
+    // script that plays the user's part: it gets the window, already shown, and returns the
+    // window's result. Nothing (always, but for a scripted user in tests): the window runs for
+    // real.
+    using WindowScript = std::function<int(QDialog &window)>;
+    virtual WindowScript NextWindowScript() { return {}; }
 };
 
 // A user who is not there: every question is answered with its default button, every prompt

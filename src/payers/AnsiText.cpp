@@ -37,6 +37,11 @@ std::uint8_t AnsiByteOf(char32_t codePoint)
     return '?';
 }
 
+bool IsAnsiStorable(char32_t codePoint)
+{
+    return codePoint == U'?' || AnsiByteOf(codePoint) != '?';
+}
+
 QString DecodeAnsi(const std::uint8_t *bytes, int length)
 {
     QString text(length, Qt::Uninitialized);

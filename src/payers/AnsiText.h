@@ -13,5 +13,7 @@ QString DecodeAnsi(const std::uint8_t *bytes, int length);
 int EncodeAnsi(const QString &text, std::uint8_t *out, int capacity);
 // The single byte of one character ('?' when it has none).
 std::uint8_t AnsiByteOf(char32_t codePoint);
+// True when Windows-1252 holds the character, so that it is stored and read back unchanged.
+bool IsAnsiStorable(char32_t codePoint);
 
 } // namespace kovrin

@@ -2,7 +2,7 @@
 #include "payers/PasswordCipher.h"
 #include "storage/FrmDataModule.h"
 #include "support/RecordFiles.h"
-#include "support/ScriptedUserInterface.h"
+#include "support/ScriptedUser.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -61,8 +61,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    ScriptedUserInterface m_user;
-    ScopedUserInterface m_installed{m_user};
+    ScriptedUser m_user;
     QString m_file = m_dir.filePath(QStringLiteral("Acme.PE22"));
 };
 

@@ -2,7 +2,7 @@
 #include "controls/CalculatorEngine.h"
 #include "helpers/AppException.h"
 #include "helpers/NumberHelpers.h"
-#include "support/ScriptedUserInterface.h"
+#include "support/ScriptedUser.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,7 @@ void type(CalculatorEngine &engine, const char *keys)
 class CalculatorEngineTest : public ::testing::Test
 {
 protected:
-    ScriptedUserInterface m_user;
-    ScopedUserInterface m_installed{m_user};
+    ScriptedUser m_user;
 };
 
 struct KeyCase

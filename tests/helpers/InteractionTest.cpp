@@ -2,19 +2,18 @@
 
 #include "helpers/AppInfo.h"
 #include "helpers/UserInterface.h"
-#include "support/ScriptedUserInterface.h"
+#include "support/ScriptedUser.h"
 
 #include <gtest/gtest.h>
 
 namespace kovrin {
 namespace {
 
-using test::ScriptedUserInterface;
+using test::ScriptedUser;
 
 TEST(Interaction, TildeStartsANewLine)
 {
-    ScriptedUserInterface user;
-    ScopedUserInterface installed(user);
+    ScriptedUser user;
 
     ShowMessageBox(QStringLiteral("The file could not be opened.~Check the folder."), kAppTitle, MsgFlags::Error);
     ASSERT_EQ(user.messages().size(), 1);
@@ -27,8 +26,7 @@ TEST(Interaction, TildeStartsANewLine)
 
 TEST(Interaction, CaptionAndAnswer)
 {
-    ScriptedUserInterface user;
-    ScopedUserInterface installed(user);
+    ScriptedUser user;
 
     user.answerNextMessage(MsgResult::Yes);
     EXPECT_EQ(ShowMessageBox(QStringLiteral("Delete this payee?"), QStringLiteral("Confirm"),
@@ -47,8 +45,7 @@ TEST(Interaction, CaptionAndAnswer)
 
 TEST(Interaction, ErrorDisplayKeepsTildesAndEndsAnOpenSentence)
 {
-    ScriptedUserInterface user;
-    ScopedUserInterface installed(user);
+    ScriptedUser user;
 
     struct Case
     {
@@ -73,8 +70,7 @@ TEST(Interaction, ErrorDisplayKeepsTildesAndEndsAnOpenSentence)
 
 TEST(Interaction, BusyMessage)
 {
-    ScriptedUserInterface user;
-    ScopedUserInterface installed(user);
+    ScriptedUser user;
 
     ShowBusyMessage(kAppTitle, QStringLiteral("Copying files to /backup/"));
     EXPECT_TRUE(user.busyMessageShown());
@@ -85,8 +81,7 @@ TEST(Interaction, BusyMessage)
 
 TEST(Interaction, BrowseForFolderSetsTheFolderOnlyWhenConfirmed)
 {
-    ScriptedUserInterface user;
-    ScopedUserInterface installed(user);
+    ScriptedUser user;
 
     QString folder = QStringLiteral("/home/me");
     user.answerNextFolder(std::nullopt);

@@ -1,6 +1,6 @@
-// The payee dialog's rules without a window: validation order and messages, and what storing
-// writes into the payee record.
-#include "payers/PayeeRules.h"
+// The payee window's rules without a window: validation order and messages, and the fields it
+// composes when it stores a payee.
+#include "payers/PayeeBinding.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -13,139 +13,153 @@ using namespace kovrin;
 namespace {
 
 // A payee every rule accepts: a business with an EIN.
-PayeeEntry ValidBusiness()
+TPayeeRecord ValidBusiness()
 {
-    PayeeEntry e;
-    e.PayeeName = QStringLiteral("Smith Hardware");
-    e.Address1 = QStringLiteral("12 Main St");
-    e.City = QStringLiteral("Springfield");
-    e.State = QStringLiteral("IL");
-    e.ZipCode = QStringLiteral("62701");
-    e.SSN_IDNum = QStringLiteral("12-3456789");
+    TPayeeRecord e;
+    e.setText(PayeeField::PayeeName, QStringLiteral("Smith Hardware"));
+    e.setText(PayeeField::Address1, QStringLiteral("12 Main St"));
+    e.setText(PayeeField::City, QStringLiteral("Springfield"));
+    e.setText(PayeeField::State, QStringLiteral("IL"));
+    e.setText(PayeeField::ZipCode, QStringLiteral("62701"));
+    e.setText(PayeeField::SSN_IDNum, QStringLiteral("12-3456789"));
     return e;
 }
 
-PayeeEntry ValidIndividual()
+TPayeeRecord ValidIndividual()
 {
-    PayeeEntry e = ValidBusiness();
-    e.Individual = true;
-    e.PayeeName.clear();
-    e.LastName = QStringLiteral("Jones");
-    e.FirstName = QStringLiteral("Mary");
-    e.SSN_IDNum = QStringLiteral("111-22-3333");
+    TPayeeRecord e = ValidBusiness();
+    e.setFlag(PayeeField::Individual, true);
+    e.setText(PayeeField::PayeeName, QString());
+    e.setText(PayeeField::LastName, QStringLiteral("Jones"));
+    e.setText(PayeeField::FirstName, QStringLiteral("Mary"));
+    e.setText(PayeeField::SSN_IDNum, QStringLiteral("111-22-3333"));
     return e;
 }
 
 struct RuleCase
 {
     const char *name;
-    std::function<PayeeEntry()> entry;
-    std::optional<PayeeRefusal> expected;
+    std::function<TPayeeRecord()> entry;
+    std::optional<FieldFailure> expected;
 };
 
 TEST(PayeeRulesTest, EachRuleNamesItsFieldAndMessageInOrder)
 {
-    auto with = [](PayeeEntry (*base)(), std::function<void(PayeeEntry &)> change) {
+    auto with = [](TPayeeRecord (*base)(), std::function<void(TPayeeRecord &)> change) {
         return [base, change] {
-            PayeeEntry e = base();
+            TPayeeRecord e = base();
             change(e);
             return e;
         };
     };
     auto refusal = [](PayeeField field, const char *message) {
-        return std::optional<PayeeRefusal>(PayeeRefusal{field, QString::fromUtf8(message)});
+        return std::optional<FieldFailure>(
+            FieldFailure{QString::fromLatin1(fieldDef(field).name), QString::fromUtf8(message)});
     };
     const RuleCase cases[] = {
         {"valid business", ValidBusiness, std::nullopt},
         {"valid individual", ValidIndividual, std::nullopt},
-        {"ZIP+4 accepted", with(ValidBusiness, [](PayeeEntry &e) { e.ZipCode = QStringLiteral("62701-1234"); }),
+        {"ZIP+4 accepted",
+         with(ValidBusiness, [](TPayeeRecord &e) { e.setText(PayeeField::ZipCode, QStringLiteral("62701-1234")); }),
          std::nullopt},
-        {"trade name optional", with(ValidBusiness, [](PayeeEntry &e) { e.CompName.clear(); }), std::nullopt},
+        {"trade name optional",
+         with(ValidBusiness, [](TPayeeRecord &e) { e.setText(PayeeField::CompName, QString()); }), std::nullopt},
         // 1 and 2: an individual needs both names; the payee name does not matter then.
         {"individual without last name",
-         with(ValidIndividual, [](PayeeEntry &e) { e.LastName = QStringLiteral("  "); }),
+         with(ValidIndividual, [](TPayeeRecord &e) { e.setText(PayeeField::LastName, QStringLiteral("  ")); }),
          refusal(PayeeField::LastName, "Payee's Last name is missing")},
         {"individual without any name",
          with(ValidIndividual,
-              [](PayeeEntry &e) {
-                  e.LastName.clear();
-                  e.FirstName.clear();
+              [](TPayeeRecord &e) {
+                  e.setText(PayeeField::LastName, QString());
+                  e.setText(PayeeField::FirstName, QString());
               }),
          refusal(PayeeField::LastName, "Payee's Last name is missing")},
-        {"individual without first name", with(ValidIndividual, [](PayeeEntry &e) { e.FirstName.clear(); }),
+        {"individual without first name",
+         with(ValidIndividual, [](TPayeeRecord &e) { e.setText(PayeeField::FirstName, QString()); }),
          refusal(PayeeField::FirstName, "Payee's First name is missing")},
         // 3: a business needs its name, and its last and first names do not count.
         {"business without name",
          with(ValidBusiness,
-              [](PayeeEntry &e) {
-                  e.PayeeName.clear();
-                  e.LastName = QStringLiteral("Jones");
-                  e.FirstName = QStringLiteral("Mary");
+              [](TPayeeRecord &e) {
+                  e.setText(PayeeField::PayeeName, QString());
+                  e.setText(PayeeField::LastName, QStringLiteral("Jones"));
+                  e.setText(PayeeField::FirstName, QStringLiteral("Mary"));
               }),
          refusal(PayeeField::PayeeName, "Payee's name is missing")},
         {"business without name and address",
          with(ValidBusiness,
-              [](PayeeEntry &e) {
-                  e.PayeeName.clear();
-                  e.Address1.clear();
+              [](TPayeeRecord &e) {
+                  e.setText(PayeeField::PayeeName, QString());
+                  e.setText(PayeeField::Address1, QString());
               }),
          refusal(PayeeField::PayeeName, "Payee's name is missing")},
         // 4 to 6
-        {"no address", with(ValidBusiness, [](PayeeEntry &e) { e.Address1 = QStringLiteral("\t "); }),
+        {"no address",
+         with(ValidBusiness, [](TPayeeRecord &e) { e.setText(PayeeField::Address1, QStringLiteral("\t ")); }),
          refusal(PayeeField::Address1, "Payee address is missing")},
         {"no address nor city",
          with(ValidBusiness,
-              [](PayeeEntry &e) {
-                  e.Address1.clear();
-                  e.City.clear();
+              [](TPayeeRecord &e) {
+                  e.setText(PayeeField::Address1, QString());
+                  e.setText(PayeeField::City, QString());
               }),
          refusal(PayeeField::Address1, "Payee address is missing")},
-        {"no city", with(ValidBusiness, [](PayeeEntry &e) { e.City.clear(); }),
+        {"no city", with(ValidBusiness, [](TPayeeRecord &e) { e.setText(PayeeField::City, QString()); }),
          refusal(PayeeField::City, "Payee's city name is missing")},
         {"no state",
          with(ValidBusiness,
-              [](PayeeEntry &e) {
-                  e.State.clear();
-                  e.ZipCode.clear();
+              [](TPayeeRecord &e) {
+                  e.setText(PayeeField::State, QString());
+                  e.setText(PayeeField::ZipCode, QString());
               }),
          refusal(PayeeField::State, "Payee's State code is missing")},
         // 7: ZIP code
-        {"empty ZIP", with(ValidBusiness, [](PayeeEntry &e) { e.ZipCode.clear(); }),
+        {"empty ZIP", with(ValidBusiness, [](TPayeeRecord &e) { e.setText(PayeeField::ZipCode, QString()); }),
          refusal(PayeeField::ZipCode, "Payee's Zip Code is not valid")},
-        {"short ZIP", with(ValidBusiness, [](PayeeEntry &e) { e.ZipCode = QStringLiteral("6270"); }),
+        {"short ZIP",
+         with(ValidBusiness, [](TPayeeRecord &e) { e.setText(PayeeField::ZipCode, QStringLiteral("6270")); }),
          refusal(PayeeField::ZipCode, "Payee's Zip Code is not valid")},
         {"bad ZIP+4",
          with(ValidBusiness,
-              [](PayeeEntry &e) {
-                  e.ZipCode = QStringLiteral("62701-12");
-                  e.SSN_IDNum.clear();
+              [](TPayeeRecord &e) {
+                  e.setText(PayeeField::ZipCode, QStringLiteral("62701-12"));
+                  e.setText(PayeeField::SSN_IDNum, QString());
               }),
          refusal(PayeeField::ZipCode, "Payee's Zip Code is not valid")},
         // 8: SSN or EIN
         {"valid SSN on a business",
-         with(ValidBusiness, [](PayeeEntry &e) { e.SSN_IDNum = QStringLiteral("111-22-3333"); }), std::nullopt},
+         with(ValidBusiness, [](TPayeeRecord &e) { e.setText(PayeeField::SSN_IDNum, QStringLiteral("111-22-3333")); }),
+         std::nullopt},
         {"valid EIN on an individual",
-         with(ValidIndividual, [](PayeeEntry &e) { e.SSN_IDNum = QStringLiteral("12-3456789"); }), std::nullopt},
-        {"EIN one digit short", with(ValidBusiness, [](PayeeEntry &e) { e.SSN_IDNum = QStringLiteral("12-345678"); }),
+         with(ValidIndividual, [](TPayeeRecord &e) { e.setText(PayeeField::SSN_IDNum, QStringLiteral("12-3456789")); }),
+         std::nullopt},
+        {"EIN one digit short",
+         with(ValidBusiness, [](TPayeeRecord &e) { e.setText(PayeeField::SSN_IDNum, QStringLiteral("12-345678")); }),
          refusal(PayeeField::SSN_IDNum, "Payee's Federal ID number is not valid")},
-        {"empty number", with(ValidBusiness, [](PayeeEntry &e) { e.SSN_IDNum.clear(); }),
+        {"empty number", with(ValidBusiness, [](TPayeeRecord &e) { e.setText(PayeeField::SSN_IDNum, QString()); }),
          refusal(PayeeField::SSN_IDNum, "Payee's Federal ID number is not valid")},
         {"EIN with a refused prefix",
-         with(ValidBusiness, [](PayeeEntry &e) { e.SSN_IDNum = QStringLiteral("07-3456789"); }),
+         with(ValidBusiness, [](TPayeeRecord &e) { e.setText(PayeeField::SSN_IDNum, QStringLiteral("07-3456789")); }),
          refusal(PayeeField::SSN_IDNum, "Payee's Federal ID number is not valid")},
-        {"SSN of area 666", with(ValidIndividual, [](PayeeEntry &e) { e.SSN_IDNum = QStringLiteral("666-22-3333"); }),
+        {"SSN of area 666",
+         with(ValidIndividual,
+              [](TPayeeRecord &e) { e.setText(PayeeField::SSN_IDNum, QStringLiteral("666-22-3333")); }),
          refusal(PayeeField::SSN_IDNum, "Payee's Federal ID number is not valid")},
         {"digits without hyphens",
-         with(ValidIndividual, [](PayeeEntry &e) { e.SSN_IDNum = QStringLiteral("111223333"); }),
+         with(ValidIndividual, [](TPayeeRecord &e) { e.setText(PayeeField::SSN_IDNum, QStringLiteral("111223333")); }),
          refusal(PayeeField::SSN_IDNum, "Payee's Federal ID number is not valid")},
     };
     for (const RuleCase &c : cases) {
         SCOPED_TRACE(c.name);
-        const std::optional<PayeeRefusal> result = CheckPayee(c.entry());
+        TPayeeRecord payee = c.entry();
+        // The window checks the payee as it would be stored.
+        PayeeBinding().Compose(payee);
+        const std::optional<FieldFailure> result = PayeeBinding().Check(payee);
         ASSERT_EQ(result.has_value(), c.expected.has_value());
         if (result) {
-            EXPECT_EQ(result->Field, c.expected->Field);
-            EXPECT_EQ(result->Message, c.expected->Message);
+            EXPECT_EQ(result->field, c.expected->field);
+            EXPECT_EQ(result->message, c.expected->message);
         }
     }
 }
@@ -165,63 +179,66 @@ TEST(PayeeRulesTest, StoringAnIndividualComposesTheNameAndTheCityLine)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.expectedName.toStdString());
-        PayeeEntry e = ValidIndividual();
-        e.FirstName = c.first;
-        e.LastName = c.last;
-        e.PayeeName = c.typedName;
-        TPayeeRecord payee;
-        StorePayeeEntry(e, payee);
-        EXPECT_EQ(payee.text(PayeeField::PayeeName), c.expectedName);
-        EXPECT_EQ(payee.text(PayeeField::PayeeName).size(), c.expectedName.size());
-        EXPECT_TRUE(payee.flag(PayeeField::Individual));
-        EXPECT_EQ(payee.text(PayeeField::CityStZip), QStringLiteral("Springfield IL 62701"));
+        TPayeeRecord e = ValidIndividual();
+        e.setText(PayeeField::FirstName, c.first);
+        e.setText(PayeeField::LastName, c.last);
+        e.setText(PayeeField::PayeeName, c.typedName);
+        PayeeBinding().Compose(e);
+        EXPECT_EQ(e.text(PayeeField::PayeeName), c.expectedName);
+        EXPECT_EQ(e.text(PayeeField::PayeeName).size(), c.expectedName.size());
+        EXPECT_EQ(e.text(PayeeField::FirstName), c.first);
+        EXPECT_EQ(e.text(PayeeField::CityStZip), QStringLiteral("Springfield IL 62701"));
     }
 }
 
 TEST(PayeeRulesTest, StoringABusinessKeepsTypedNameAndTheIndividualNames)
 {
-    PayeeEntry e = ValidBusiness();
-    e.LastName = QStringLiteral("Smith");
-    e.FirstName = QStringLiteral("Anne");
-    e.CompName = QStringLiteral("Smith Tools");
-    e.City = QStringLiteral("Sixteen Char Cty"); // the field's full 16
-    e.ZipCode = QStringLiteral("62701-1234");
+    TPayeeRecord e = ValidBusiness();
+    e.setText(PayeeField::LastName, QStringLiteral("Smith"));
+    e.setText(PayeeField::FirstName, QStringLiteral("Anne"));
+    e.setText(PayeeField::City, QStringLiteral("Sixteen Char Cty")); // the field's full 16
+    e.setText(PayeeField::ZipCode, QStringLiteral("62701-1234"));
+    e.setAmount(PayeeField::F1099NEC1, 250.5);
+    e.setText(PayeeField::AcctNum1099NEC, QStringLiteral("ACCT-1"));
+    const TPayeeRecord before = e;
+    PayeeBinding().Compose(e);
 
-    TPayeeRecord payee;
-    payee.setAmount(PayeeField::F1099NEC1, 250.5);
-    payee.setText(PayeeField::AcctNum1099NEC, QStringLiteral("ACCT-1"));
-    const auto before = payee;
-    StorePayeeEntry(e, payee);
-
-    EXPECT_FALSE(payee.flag(PayeeField::Individual));
-    EXPECT_EQ(payee.text(PayeeField::PayeeName), QStringLiteral("Smith Hardware"));
-    EXPECT_EQ(payee.text(PayeeField::LastName), QStringLiteral("Smith"));
-    EXPECT_EQ(payee.text(PayeeField::FirstName), QStringLiteral("Anne"));
-    EXPECT_EQ(payee.text(PayeeField::CompName), QStringLiteral("Smith Tools"));
-    EXPECT_EQ(payee.text(PayeeField::Address1), QStringLiteral("12 Main St"));
-    EXPECT_EQ(payee.text(PayeeField::City), QStringLiteral("Sixteen Char Cty"));
-    EXPECT_EQ(payee.text(PayeeField::State), QStringLiteral("IL"));
-    EXPECT_EQ(payee.text(PayeeField::ZipCode), QStringLiteral("62701-1234"));
+    EXPECT_EQ(e.text(PayeeField::PayeeName), QStringLiteral("Smith Hardware"));
+    EXPECT_EQ(e.text(PayeeField::LastName), QStringLiteral("Smith"));
+    EXPECT_EQ(e.text(PayeeField::FirstName), QStringLiteral("Anne"));
     // The longest city and ZIP+4 fill the composed line's 30 characters exactly.
-    EXPECT_EQ(payee.text(PayeeField::CityStZip), QStringLiteral("Sixteen Char Cty IL 62701-1234"));
-    EXPECT_EQ(payee.text(PayeeField::SSN_IDNum), QStringLiteral("12-3456789"));
-    // Nothing after the identity section (offset 234 on) changes.
-    const auto after = payee.bytes();
-    EXPECT_TRUE(std::equal(after.begin() + 234, after.end(), before.bytes().begin() + 234));
-
-    // What was stored loads back as the same entry.
-    EXPECT_EQ(LoadPayeeEntry(payee), e);
+    EXPECT_EQ(e.text(PayeeField::CityStZip), QStringLiteral("Sixteen Char Cty IL 62701-1234"));
+    // Nothing but the composed line changed.
+    e.setText(PayeeField::CityStZip, before.text(PayeeField::CityStZip));
+    EXPECT_EQ(e, before);
 }
 
-TEST(PayeeRulesTest, NoStateStoresAnEmptyCode)
+TEST(PayeeRulesTest, NoStateComposesAnEmptyCode)
 {
-    PayeeEntry e = ValidBusiness();
-    e.State.clear();
-    TPayeeRecord payee;
-    payee.setText(PayeeField::State, QStringLiteral("NY"));
-    StorePayeeEntry(e, payee);
-    EXPECT_EQ(payee.text(PayeeField::State), QString());
-    EXPECT_EQ(payee.text(PayeeField::CityStZip), QStringLiteral("Springfield  62701"));
+    TPayeeRecord e = ValidBusiness();
+    e.setText(PayeeField::State, QString());
+    PayeeBinding().Compose(e);
+    EXPECT_EQ(e.text(PayeeField::CityStZip), QStringLiteral("Springfield  62701"));
+}
+
+// The window edits the identity section only (the first 234 bytes), each field with one control
+// that can hold it; the record number and the composed line have none.
+TEST(PayeeRulesTest, TheWindowEditsTheIdentitySectionOnly)
+{
+    QStringList edited;
+    for (const ControlBinding &row : PayeeBinding().controls) {
+        if (row.field.isEmpty())
+            continue;
+        ASSERT_EQ(BindingFault(row, PayeeFields()), QString());
+        const FieldDef *field = FindField(PayeeFields(), QString(row.field));
+        EXPECT_LE(field->offset + field->size, 234) << row.field.data();
+        edited << QString(row.field);
+    }
+    EXPECT_EQ(edited,
+              (QStringList{QStringLiteral("Individual"), QStringLiteral("LastName"), QStringLiteral("FirstName"),
+                           QStringLiteral("PayeeName"), QStringLiteral("CompName"), QStringLiteral("Address1"),
+                           QStringLiteral("City"), QStringLiteral("State"), QStringLiteral("ZipCode"),
+                           QStringLiteral("SSN_IDNum")}));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 #include "storage/FrmDataModule.h"
 #include "payers/PasswordCipher.h"
 #include "support/RecordFiles.h"
-#include "support/ScriptedUserInterface.h"
+#include "support/ScriptedUser.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,8 +30,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    ScriptedUserInterface m_user;
-    ScopedUserInterface m_installed{m_user};
+    ScriptedUser m_user;
     TFrmDataModule m_data;
 };
 

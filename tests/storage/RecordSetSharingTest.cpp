@@ -4,7 +4,7 @@
 #include "storage/RecordSet.h"
 
 #include "storage/RecordFileBuilder.h"
-#include "support/ScriptedUserInterface.h"
+#include "support/ScriptedUser.h"
 
 #include <QFile>
 #include <QProcess>
@@ -21,7 +21,7 @@ namespace {
 using test::fileBytes;
 using test::recordImage;
 using test::recordImages;
-using test::ScriptedUserInterface;
+using test::ScriptedUser;
 using test::writeFileBytes;
 
 const QString kNoticeTail = QStringLiteral(" is already in use!\n\nThe file has been opened in browse only mode. "
@@ -70,11 +70,11 @@ public:
             const QStringList parts = line.mid(8).split(u'|');
             if (parts.size() == 3)
                 m_messages.append({QString(parts[2]).replace(QStringLiteral("\\n"), QStringLiteral("\n")), parts[1],
-                                   parts[0].toInt()});
+                                   static_cast<MsgFlags::Value>(parts[0].toInt())});
         }
     }
 
-    const QList<ScriptedUserInterface::Message> &messages() const { return m_messages; }
+    const QList<ScriptedUser::Message> &messages() const { return m_messages; }
 
     // Runs "post", "new" or "delete" in the holder and waits until it is done.
     bool command(const char *name)
@@ -115,7 +115,7 @@ private:
     }
 
     QProcess m_process;
-    QList<ScriptedUserInterface::Message> m_messages;
+    QList<ScriptedUser::Message> m_messages;
 };
 
 class RecordSetSharingTest : public ::testing::Test
@@ -141,8 +141,7 @@ protected:
 
     QTemporaryDir m_dir;
     QString m_file;
-    ScriptedUserInterface m_ui;
-    ScopedUserInterface m_scope{m_ui};
+    ScriptedUser m_ui;
 };
 
 TEST_F(RecordSetSharingTest, SecondCopyBrowsesAFileAnotherCopyIsWriting)

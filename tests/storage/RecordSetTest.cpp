@@ -1,7 +1,7 @@
 #include "storage/RecordSet.h"
 
 #include "storage/RecordFileBuilder.h"
-#include "support/ScriptedUserInterface.h"
+#include "support/ScriptedUser.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +21,7 @@ namespace {
 using test::fileBytes;
 using test::recordImage;
 using test::recordImages;
-using test::ScriptedUserInterface;
+using test::ScriptedUser;
 using test::writeFileBytes;
 
 const QString kOpenErr = QStringLiteral("Unable to open database file");
@@ -48,7 +48,7 @@ bool contains(const Log &log, const std::string &entry)
 class EventLog
 {
 public:
-    EventLog(TRecordSet &set, const ScriptedUserInterface &ui)
+    EventLog(TRecordSet &set, const ScriptedUser &ui)
         : m_ui(ui)
     {
         const auto note = [this](const char *name) { return [this, name](TRecordSet &) { add(name); }; };
@@ -93,7 +93,7 @@ private:
             m_entries.push_back("message " + std::to_string(m_ui.messages().at(m_messagesSeen).flags));
     }
 
-    const ScriptedUserInterface &m_ui;
+    const ScriptedUser &m_ui;
     Log m_entries;
     qsizetype m_messagesSeen = 0;
 };
@@ -128,8 +128,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    ScriptedUserInterface m_ui;
-    ScopedUserInterface m_scope{m_ui};
+    ScriptedUser m_ui;
 };
 
 TEST_F(RecordSetTest, NewSetStartsWithTheDocumentedValues)
@@ -178,10 +177,10 @@ TEST_F(RecordSetTest, EventsFireInTheOrderTheOwnerExpects)
         int records;    // records in the file before; 0 = no file
         bool openFirst; // the operation runs on an open set
         int current;
-        std::function<void(TRecordSet &, ScriptedUserInterface &)> act;
+        std::function<void(TRecordSet &, ScriptedUser &)> act;
         Log expected;
     };
-    const auto confirmed = [](ScriptedUserInterface &ui) { ui.answerNextMessage(MsgResult::Ok); };
+    const auto confirmed = [](ScriptedUser &ui) { ui.answerNextMessage(MsgResult::Ok); };
     const QList<Case> cases = {
         {"open, existing file",
          3,
@@ -278,8 +277,7 @@ TEST_F(RecordSetTest, EventsFireInTheOrderTheOwnerExpects)
         QFile::remove(path());
         if (c.records > 0)
             makeFile(c.records);
-        ScriptedUserInterface ui;
-        ScopedUserInterface scope(ui);
+        ScriptedUser ui;
         TRecordSet set;
         set.SetFileName(path());
         EventLog log(set, ui);
@@ -330,8 +328,7 @@ TEST_F(RecordSetTest, OpenFailuresShowTheOpenErrorAndLeaveTheSetClosed)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        ScriptedUserInterface ui;
-        ScopedUserInterface scope(ui);
+        ScriptedUser ui;
         TRecordSet set;
         set.SetFileName(c.fileName);
         set.SetAutoCreate(c.autoCreate);
@@ -487,8 +484,7 @@ TEST_F(RecordSetTest, DeleteIsRefusedOrDeclinedWithoutTouchingTheFile)
         SCOPED_TRACE(c.name);
         makeFile(c.records);
         const QByteArray before = fileBytes(path());
-        ScriptedUserInterface ui;
-        ScopedUserInterface scope(ui);
+        ScriptedUser ui;
         auto set = openSet(path(), 1);
         set->DeleteRec();
         EXPECT_EQ(fileBytes(path()), before);
@@ -570,7 +566,7 @@ TEST_F(RecordSetTest, CancelVetoesExactlyOneOperation)
         const char *name;
         bool startOpen;
         TNotifyEvent TRecordSet::*before;
-        std::function<void(TRecordSet &, ScriptedUserInterface &)> run;
+        std::function<void(TRecordSet &, ScriptedUser &)> run;
         std::function<bool(TRecordSet &)> tookEffect;
         const char *after;
     };
@@ -589,7 +585,7 @@ TEST_F(RecordSetTest, CancelVetoesExactlyOneOperation)
         {"new", true, &TRecordSet::OnBeforeNewRec, [](TRecordSet &s, auto &) { s.NewRec(); },
          [file](TRecordSet &) { return fileBytes(file).size() == 4 * 32; }, "OnAfterNewRec"},
         {"delete", true, &TRecordSet::OnBeforeDelete,
-         [](TRecordSet &s, ScriptedUserInterface &ui) {
+         [](TRecordSet &s, ScriptedUser &ui) {
              ui.answerNextMessage(MsgResult::Ok);
              s.DeleteRec();
          },
@@ -600,8 +596,7 @@ TEST_F(RecordSetTest, CancelVetoesExactlyOneOperation)
         for (const Operation &op : operations) {
             SCOPED_TRACE(std::string(op.name) + (fromHandler ? ", from the handler" : ", waiting"));
             makeFile(3);
-            ScriptedUserInterface ui;
-            ScopedUserInterface scope(ui);
+            ScriptedUser ui;
             TRecordSet set;
             set.SetFileName(file);
             if (op.startOpen) {
@@ -827,8 +822,7 @@ TEST_F(RecordSetTest, SharingBetweenTwoSetsFollowsTheWindowsRules)
                          .arg(c.secondAccess)
                          .arg(c.secondShare)
                          .toStdString());
-        ScriptedUserInterface ui;
-        ScopedUserInterface scope(ui);
+        ScriptedUser ui;
         TRecordSet first;
         first.SetFileName(path());
         first.SetFileOpenMode(c.firstAccess);

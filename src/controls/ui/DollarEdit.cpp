@@ -76,31 +76,31 @@ double TDollarEdit::Value() const
     return TextToAmount(text());
 }
 
-void TDollarEdit::setValue(double value)
+void TDollarEdit::SetValue(double value)
 {
     m_fieldValue = value > kMaxAmount ? kMaxAmount : value;
     Redisplay();
 }
 
-void TDollarEdit::setDollarDigits(int digits)
+void TDollarEdit::SetDollarDigits(int digits)
 {
     m_dollarDigits = qMin(digits, kMaxDollarDigits);
     Redisplay();
 }
 
-void TDollarEdit::setCentDigits(int digits)
+void TDollarEdit::SetCentDigits(int digits)
 {
     m_centDigits = qMin(digits, kMaxCentDigits);
     Redisplay();
 }
 
-void TDollarEdit::setCurrency(bool currency)
+void TDollarEdit::SetCurrency(bool currency)
 {
     m_currency = currency;
     Redisplay();
 }
 
-void TDollarEdit::setFontColor(const QColor &color)
+void TDollarEdit::SetFontColor(const QColor &color)
 {
     m_fontClr = color;
     if (m_fieldValue >= 0.0)

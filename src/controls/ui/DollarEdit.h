@@ -15,15 +15,15 @@ class TDollarEdit final : public QLineEdit
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TDollarEdit)
-    Q_PROPERTY(double value READ Value WRITE setValue NOTIFY valueChanged USER true)
-    Q_PROPERTY(int CentDigits READ CentDigits WRITE setCentDigits)
-    Q_PROPERTY(bool Currency READ Currency WRITE setCurrency)
-    Q_PROPERTY(int DollarDigits READ DollarDigits WRITE setDollarDigits)
-    Q_PROPERTY(QColor FontColor READ FontColor WRITE setFontColor)
-    Q_PROPERTY(double MaxValue READ MaxValue WRITE setMaxValue)
-    Q_PROPERTY(bool MinusKey READ MinusKey WRITE setMinusKey)
-    Q_PROPERTY(double MinValue READ MinValue WRITE setMinValue)
-    Q_PROPERTY(bool RequiredField READ RequiredField WRITE setRequiredField)
+    Q_PROPERTY(double value READ Value WRITE SetValue NOTIFY valueChanged USER true)
+    Q_PROPERTY(int CentDigits READ CentDigits WRITE SetCentDigits)
+    Q_PROPERTY(bool Currency READ Currency WRITE SetCurrency)
+    Q_PROPERTY(int DollarDigits READ DollarDigits WRITE SetDollarDigits)
+    Q_PROPERTY(QColor FontColor READ FontColor WRITE SetFontColor)
+    Q_PROPERTY(double MaxValue READ MaxValue WRITE SetMaxValue)
+    Q_PROPERTY(bool MinusKey READ MinusKey WRITE SetMinusKey)
+    Q_PROPERTY(double MinValue READ MinValue WRITE SetMinValue)
+    Q_PROPERTY(bool RequiredField READ RequiredField WRITE SetRequiredField)
 
 public:
     // The largest value the field holds; larger values written to it are cut to this.
@@ -36,35 +36,35 @@ public:
     // as typed. Throws EConvertError when the text is no number (see TextToAmount).
     double Value() const;
     // Shows `value`, cut to kMaxAmount, formatted (red when negative).
-    void setValue(double value);
+    void SetValue(double value);
 
     // Digits before the decimal point (at most 12) and after it (at most 6).
     int DollarDigits() const { return m_dollarDigits; }
-    void setDollarDigits(int digits);
+    void SetDollarDigits(int digits);
     int CentDigits() const { return m_centDigits; }
-    void setCentDigits(int digits);
+    void SetCentDigits(int digits);
 
     // A dollar sign in front of the shown value (with 0 or 2 cent digits).
     bool Currency() const { return m_currency; }
-    void setCurrency(bool currency);
+    void SetCurrency(bool currency);
 
     // The text colour of values of 0 and more; negative values are red.
     QColor FontColor() const { return m_fontClr; }
-    void setFontColor(const QColor &color);
+    void SetFontColor(const QColor &color);
 
     // Limits of typed values; 0 means no limit.
     double MaxValue() const { return m_maxValue; }
-    void setMaxValue(double value) { m_maxValue = value; }
+    void SetMaxValue(double value) { m_maxValue = value; }
     double MinValue() const { return m_minValue; }
-    void setMinValue(double value) { m_minValue = value; }
+    void SetMinValue(double value) { m_minValue = value; }
 
     // Whether a minus sign may be typed (negative amounts allowed).
     bool MinusKey() const { return m_minusKey; }
-    void setMinusKey(bool allowed) { m_minusKey = allowed; }
+    void SetMinusKey(bool allowed) { m_minusKey = allowed; }
 
     // A zero value is refused when the user leaves the field.
     bool RequiredField() const { return m_required; }
-    void setRequiredField(bool required) { m_required = required; }
+    void SetRequiredField(bool required) { m_required = required; }
 
     // The most characters the user can type into the field: dollar digits + cent digits + 2.
     // It limits typing only, as QLineEdit::maxLength would also cut the formatted value

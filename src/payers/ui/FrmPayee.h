@@ -1,6 +1,7 @@
 #pragma once
 
 #include "payers/PayeeRecord.h"
+#include "ui/BoundControls.h"
 
 #include <QDialog>
 
@@ -11,16 +12,14 @@ class QPushButton;
 
 namespace kovrin {
 
-class TFilterEdit;
 class TFrmDataModule;
 class TRSNavigator;
-class TStateEdit;
-struct PayeeEntry;
 
-// "Payee Data": the identity of each payee, where payees are added, browsed and deleted. It has
-// no Cancel: closing (OK, Escape, any close request) and every move of the navigator except
-// Delete validate the payee on screen, store it into the working payee record and post it; a
-// broken rule keeps the payee on screen with the focus on the field at fault.
+// "Payee Data": the identity of each payee, where payees are added, browsed and deleted, built
+// from the payee binding table. It has no Cancel: closing (OK, Escape, any close request) and
+// every move of the navigator except Delete validate the payee on screen, store it into the
+// working payee record and post it; a broken rule keeps the payee on screen with the focus on the
+// field at fault.
 class TFrmPayee final : public QDialog
 {
     Q_OBJECT
@@ -31,23 +30,13 @@ public:
 
     explicit TFrmPayee(TFrmDataModule &data, QWidget *parent = nullptr);
 
-    QCheckBox *Individual = nullptr;
-    QLineEdit *LastName = nullptr;
-    QLineEdit *FirstName = nullptr;
-    QLineEdit *PayeeName = nullptr;
-    QLineEdit *CompName = nullptr;
-    QLineEdit *Address1 = nullptr;
-    QLineEdit *City = nullptr;
-    TStateEdit *State = nullptr;
-    TFilterEdit *ZipCode = nullptr;
-    TFilterEdit *SSN_IDNum = nullptr;
+    // The controls, by their names (which are the payee fields they edit).
+    const BoundControls &Controls() const { return m_controls; }
+
     TRSNavigator *RSNavigator = nullptr;
     QPushButton *BtnOk = nullptr;
     QPushButton *BtnHelp = nullptr;
     QPlainTextEdit *Memo = nullptr;
-
-    // The control that edits `field`; nullptr for the fields the window does not show.
-    QWidget *controlFor(PayeeField field) const;
 
     // Every close, whatever asked for it, goes through here: it validates, stores and posts
     // first and refuses the close when a rule is broken.
@@ -55,14 +44,12 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    // The window sees its keys first: the navigator's Alt shortcuts and F1.
+    // The window sees its keys first: the navigator's Alt shortcuts.
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void FormShow();
-    // Loads the controls from WorkPayee.
-    void LoadPayee();
     // Validates, then stores the controls into WorkPayee and posts it; raises EFieldException
     // for the first broken rule with the focus on its control.
     void SavePayee();
@@ -70,13 +57,14 @@ private:
     void IndividualClick();
     void NavigatorBeforeAction(TRSNavigator &navigator);
     void NavigatorAfterAction(TRSNavigator &navigator);
-    void BtnHelpClick();
     // True when the key is used up by the window.
-    bool handlePreviewKey(const QKeyEvent &key);
+    bool HandlePreviewKey(const QKeyEvent &key);
 
-    PayeeEntry entry() const;
+    QCheckBox *Individual() const;
+    QLineEdit *Edit(const char *name) const;
 
     TFrmDataModule &m_data;
+    BoundControls m_controls;
 };
 
 // Runs the payee window modally over `parent` for the open payer file.

@@ -85,6 +85,8 @@ TFrmAboutBox::TFrmAboutBox(QWidget *parent)
     layout->addWidget(line);
     layout->addLayout(facts);
     layout->addWidget(ok, 0, Qt::AlignRight);
+    // A dialog border: the window is as large as its contents and cannot be resized.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TFrmAboutBox::LblWebSiteClick()

@@ -1,6 +1,5 @@
 #include "shell/ui/FrmBackup.h"
 
-#include "helpers/TextHelpers.h"
 #include "storage/Settings.h"
 
 #include <QFileInfo>
@@ -14,7 +13,7 @@ TFrmBackup::TFrmBackup(const QString &currentFile, const QString &folder, QWidge
                         "storerage device (such as a USB flash drive), connnect it to your system before clicking "
                         "Ok. Use the Restore command to retrieve the backup."),
          QStringLiteral(" Backup Current File To: "), QStringLiteral("Select the backup to folder")},
-        DoubleAmpersands(QFileInfo(currentFile).fileName()), QFileInfo(currentFile).path(), folder, parent)
+        QFileInfo(currentFile).fileName(), QFileInfo(currentFile).path(), folder, parent)
 {
     setObjectName(QStringLiteral("FrmBackup"));
 }

@@ -21,6 +21,24 @@
 
 namespace kovrin {
 
+namespace {
+
+// The widest a file name or folder is shown; a longer one loses its middle ("/home/…/Data/Acme.PE22")
+// and shows whole in its tooltip, so the window keeps its width.
+constexpr int kPathWidth = 340;
+
+QLabel *pathLabel(const QString &path, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFixedWidth(kPathWidth);
+    label->setText(label->fontMetrics().elidedText(path, Qt::ElideMiddle, kPathWidth));
+    label->setToolTip(path);
+    return label;
+}
+
+} // namespace
+
 TFrmBackupRestore::TFrmBackupRestore(const Texts &texts, const QString &fileNameShown, const QString &location,
                                      const QString &folder, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint)
@@ -31,9 +49,10 @@ TFrmBackupRestore::TFrmBackupRestore(const Texts &texts, const QString &fileName
     auto *current = new QGroupBox(QStringLiteral(" Current File: "), this);
     auto *note = new QLabel(texts.note, current);
     note->setWordWrap(true);
-    LblFileName = new QLabel(fileNameShown, current);
+    // Plain text: a name with "&" shows it as it is.
+    LblFileName = pathLabel(fileNameShown, current);
     LblFileName->setObjectName(QStringLiteral("LblFileName"));
-    LblLocation = new QLabel(location, current);
+    LblLocation = pathLabel(location, current);
     LblLocation->setObjectName(QStringLiteral("LblLocation"));
     auto *facts = new QFormLayout;
     facts->addRow(QStringLiteral("File name:"), LblFileName);
@@ -60,8 +79,7 @@ TFrmBackupRestore::TFrmBackupRestore(const Texts &texts, const QString &fileName
     layout->addWidget(current);
     layout->addWidget(target);
     layout->addLayout(buttons.row);
-    // As wide as the file's name and folder need, never narrower than the note reads well.
-    setMinimumWidth(440);
+    // As wide as the file's name and folder are shown, whatever their length.
     layout->setSizeConstraint(QLayout::SetFixedSize);
     Path->setFocus();
 }

@@ -2,7 +2,9 @@
 
 #include "controls/ui/FilterEdit.h"
 #include "helpers/TextHelpers.h"
+#include "ui/AnsiTextValidator.h"
 #include "ui/DialogRunner.h"
+#include "ui/HelpButton.h"
 #include "ui/OkCancelButtons.h"
 
 #include <QHBoxLayout>
@@ -17,13 +19,15 @@ TFrmNewFileDlg::TFrmNewFileDlg(QWidget *parent)
 {
     setObjectName(QStringLiteral("FrmNewFileDlg"));
     setWindowTitle(QStringLiteral("New Payer"));
-    setProperty("helpTopic", 6);
+    InstallHelpKey(*this, 6);
 
     NewFileName = new TFilterEdit(this);
     NewFileName->setObjectName(QStringLiteral("NewFileName"));
     NewFileName->setMaxLength(50);
     NewFileName->SetBeepOnInvalid(true);
     NewFileName->SetValidChars(QStringLiteral("[A..Z,a..z,0..9,!,@,#,$,%,&,(,),-,_,{,}, ,',']"));
+    // A pasted name may hold letters the payer record cannot.
+    AnsiTextValidator::Install(NewFileName);
 
     const OkCancelButtons buttons = MakeOkCancelButtons(*this, true);
     connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -32,7 +36,9 @@ TFrmNewFileDlg::TFrmNewFileDlg(QWidget *parent)
     layout->addWidget(new QLabel(QStringLiteral("Enter the name of the Payer file to be created"), this));
     layout->addWidget(NewFileName);
     layout->addLayout(buttons.row);
-    setFixedWidth(360);
+    // A dialog border: the window is as large as its contents and cannot be resized.
+    NewFileName->setMinimumWidth(340);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TFrmNewFileDlg::showEvent(QShowEvent *event)

@@ -6,6 +6,7 @@
 #include "payers/PasswordCipher.h"
 #include "shell/PasswordRules.h"
 #include "storage/FrmDataModule.h"
+#include "ui/HelpButton.h"
 #include "ui/OkCancelButtons.h"
 
 #include <QGridLayout>
@@ -38,7 +39,7 @@ TFrmPassword::TFrmPassword(TFrmDataModule &data, QWidget *parent)
 {
     setObjectName(QStringLiteral("FrmPassword"));
     setWindowTitle(QStringLiteral("Set/Change Password"));
-    setProperty("helpTopic", 22);
+    InstallHelpKey(*this, 22);
 
     PW1 = passwordEdit(QStringLiteral("PW1"), this);
     PW2 = passwordEdit(QStringLiteral("PW2"), this);
@@ -66,6 +67,8 @@ TFrmPassword::TFrmPassword(TFrmDataModule &data, QWidget *parent)
     layout->addLayout(fields);
     layout->addWidget(rules);
     layout->addLayout(buttons.row);
+    // A dialog border: the window is as large as its contents and cannot be resized.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // Enter moves to the next field; Escape does not close this window.
     auto *enterAsTab = new TEnterAsTab(this);

@@ -9,6 +9,7 @@
 #include "helpers/TextHelpers.h"
 #include "helpers/UserInterface.h"
 #include "shell/PriorYearTransfer.h"
+#include "ui/HelpButton.h"
 
 #include <QCheckBox>
 #include <QEventLoop>
@@ -54,7 +55,7 @@ TFrmTransfer::TFrmTransfer(const AppFolders &folders, QWidget *parent)
 {
     setObjectName(QStringLiteral("FrmTransfer"));
     setWindowTitle(QStringLiteral("Kovrin Transfer Utility"));
-    setProperty("helpTopic", 20);
+    InstallHelpKey(*this, 20);
 
     auto *intro = new QLabel(this);
     intro->setObjectName(QStringLiteral("LblIntro"));

@@ -126,6 +126,12 @@ void HelpWindow::ShowTopic(int topic)
         if (QCoreApplication *app = QCoreApplication::instance())
             connect(app, &QCoreApplication::aboutToQuit, window.data(), &QObject::deleteLater);
     }
+    // Over a modal window the help window becomes its child: the modality blocks every other
+    // window, so only a child of the modal window can be read, scrolled and raised while it is
+    // open. It then closes with that window.
+    QWidget *owner = QApplication::activeModalWidget();
+    if (owner && owner != window && window->parentWidget() != owner)
+        window->setParent(owner, Qt::Window);
     window->showTopic(topic);
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();

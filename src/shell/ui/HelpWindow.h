@@ -20,7 +20,9 @@ public:
     explicit HelpWindow(QWidget *parent = nullptr);
 
     // Shows the single help window, raised, at `topic`; an unknown topic shows the contents.
-    // The window is created on first use without a parent and deleted when the application quits.
+    // The window is created on first use without a parent and deleted when the application quits;
+    // asked for over a modal window, it is that window's child, usable while it is open and
+    // closed with it.
     static void ShowTopic(int topic);
 
     // The single help window, or nullptr before the first ShowTopic (and after the application

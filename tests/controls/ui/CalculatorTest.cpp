@@ -1,6 +1,6 @@
 // The calculator window, shown without its modal loop and driven by clicks and keys.
 #include "controls/ui/Calculator.h"
-#include "support/ScriptedUserInterface.h"
+#include "support/ScriptedUser.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -34,8 +34,7 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
-    ScriptedUserInterface m_user;
-    ScopedUserInterface m_installed{m_user};
+    ScriptedUser m_user;
     TCalculator m_calc;
 };
 

@@ -4,7 +4,7 @@
 #include "helpers/AppInfo.h"
 #include "helpers/UserInterface.h"
 #include "support/QtPrinters.h"
-#include "support/ScriptedUserInterface.h"
+#include "support/ScriptedUser.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -23,7 +23,7 @@
 namespace kovrin {
 namespace {
 
-using test::ScriptedUserInterface;
+using test::ScriptedUser;
 
 const QString kSkeleton = QStringLiteral("  /  /    ");
 
@@ -38,7 +38,6 @@ class DateEditTest : public testing::Test
 {
 protected:
     DateEditTest()
-        : m_installed(m_user)
     {
         auto *layout = new QVBoxLayout(&m_window);
         m_before = new QLineEdit(&m_window);
@@ -93,8 +92,7 @@ protected:
         });
     }
 
-    ScriptedUserInterface m_user;
-    ScopedUserInterface m_installed;
+    ScriptedUser m_user;
     QWidget m_window;
     QLineEdit *m_before = nullptr;
     TDateEdit *m_edit = nullptr;
@@ -226,8 +224,7 @@ TEST_F(DateEditTest, PartDateIsReportedOnLeavingOnly)
 
 TEST(DateEditNeighbours, FieldHeadedForIsNeverEntered)
 {
-    ScriptedUserInterface user;
-    ScopedUserInterface installed(user);
+    ScriptedUser user;
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
     auto *first = new TDateEdit(&window);

@@ -3,7 +3,7 @@
 #include "controls/ui/Calculator.h"
 #include "helpers/AppException.h"
 #include "helpers/NumberHelpers.h"
-#include "support/ScriptedUserInterface.h"
+#include "support/ScriptedUser.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -119,8 +119,7 @@ protected:
         return opened;
     }
 
-    ScriptedUserInterface m_user;
-    ScopedUserInterface m_installed{m_user};
+    ScriptedUser m_user;
     QTimer m_guard;
     bool m_expectCalculator = false;
     QWidget m_window;
@@ -179,7 +178,7 @@ TEST_F(DollarEditTest, TypedKeysAreFilteredByTheAmountRules)
     };
     for (const TypingCase &c : cases) {
         SCOPED_TRACE(c.keys);
-        m_field->setValue(0);
+        m_field->SetValue(0);
         enter(m_field);
         typeKeys(m_field, c.keys);
         EXPECT_EQ(m_field->text(), QString::fromLatin1(c.text));
@@ -192,7 +191,7 @@ TEST_F(DollarEditTest, TypedKeysAreFilteredByTheAmountRules)
 
 TEST_F(DollarEditTest, EnteringShowsThePlainNumberSelectedAndTheFirstKeyReplacesIt)
 {
-    m_field->setValue(1234.5);
+    m_field->SetValue(1234.5);
     EXPECT_EQ(m_field->text(), QStringLiteral("1,234.50"));
     enter(m_field);
     EXPECT_EQ(m_field->text(), QStringLiteral("1234.50"));
@@ -201,13 +200,13 @@ TEST_F(DollarEditTest, EnteringShowsThePlainNumberSelectedAndTheFirstKeyReplaces
     EXPECT_EQ(m_field->text(), QStringLiteral("7"));
 
     // Keys that are no number do not replace the content.
-    m_field->setValue(1234.5);
+    m_field->SetValue(1234.5);
     leave(m_field);
     enter(m_field);
     typeKeys(m_field, "x");
     EXPECT_EQ(m_field->text(), QStringLiteral("1234.50"));
     // Nor does a minus sign where none may be typed.
-    m_field->setMinusKey(false);
+    m_field->SetMinusKey(false);
     typeKeys(m_field, "-");
     EXPECT_EQ(m_field->text(), QStringLiteral("1234.50"));
     typeKeys(m_field, "-9");
@@ -223,8 +222,8 @@ TEST_F(DollarEditTest, TheZeroTextWhileEditingHasTheCentDigits)
     } cases[] = {{0, "0"}, {1, "0.0"}, {2, "0.00"}, {4, "0.0000"}, {6, "0.000000"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.cents);
-        m_field->setCentDigits(c.cents);
-        m_field->setValue(0);
+        m_field->SetCentDigits(c.cents);
+        m_field->SetValue(0);
         m_field->clear();
         enter(m_field);
         EXPECT_EQ(m_field->text(), QString::fromLatin1(c.zero));
@@ -249,9 +248,9 @@ TEST_F(DollarEditTest, CentAndDollarDigitsLimitTyping)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.keys);
-        m_field->setDollarDigits(c.dollars);
-        m_field->setCentDigits(c.cents);
-        m_field->setValue(0);
+        m_field->SetDollarDigits(c.dollars);
+        m_field->SetCentDigits(c.cents);
+        m_field->SetValue(0);
         enter(m_field);
         typeKeys(m_field, c.keys);
         EXPECT_EQ(m_field->text(), QString::fromLatin1(c.text));
@@ -290,19 +289,19 @@ TEST_F(DollarEditTest, ShowsTheValueInTheDisplayPatternOfItsCentDigits)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
-        m_field->setCentDigits(c.cents);
-        m_field->setCurrency(c.currency);
-        m_field->setValue(c.value);
+        m_field->SetCentDigits(c.cents);
+        m_field->SetCurrency(c.currency);
+        m_field->SetValue(c.value);
         EXPECT_EQ(m_field->text(), QString::fromLatin1(c.text));
     }
 }
 
 TEST_F(DollarEditTest, ValueIsReadFromTheTextAsTheUserSeesIt)
 {
-    m_field->setCurrency(true);
-    m_field->setValue(1234.5);
+    m_field->SetCurrency(true);
+    m_field->SetValue(1234.5);
     EXPECT_EQ(m_field->Value(), 1234.5);
-    m_field->setValue(5e12);
+    m_field->SetValue(5e12);
     EXPECT_EQ(m_field->Value(), 999999999999.99);
 
     QSignalSpy changes(m_field, &TDollarEdit::valueChanged);
@@ -319,10 +318,10 @@ TEST_F(DollarEditTest, ValueIsReadFromTheTextAsTheUserSeesIt)
 
 TEST_F(DollarEditTest, NegativeValuesAreRed)
 {
-    m_field->setFontColor(Qt::darkBlue);
-    m_field->setValue(-5);
+    m_field->SetFontColor(Qt::darkBlue);
+    m_field->SetValue(-5);
     EXPECT_EQ(m_field->palette().color(QPalette::Text), QColor(Qt::red));
-    m_field->setValue(5);
+    m_field->SetValue(5);
     EXPECT_EQ(m_field->palette().color(QPalette::Text), QColor(Qt::darkBlue));
 
     // Typed negative amounts turn red when the field is left.
@@ -335,7 +334,7 @@ TEST_F(DollarEditTest, NegativeValuesAreRed)
 
 TEST_F(DollarEditTest, ARequiredFieldLeftAtZeroKeepsTheFocus)
 {
-    m_field->setRequiredField(true);
+    m_field->SetRequiredField(true);
     QSignalSpy nextEntered(m_next, &TDollarEdit::entered);
     enter(m_field);
     leave(m_field);
@@ -359,9 +358,9 @@ TEST_F(DollarEditTest, ARequiredFieldLeftAtZeroKeepsTheFocus)
 
 TEST_F(DollarEditTest, APrinterOffsetFieldRefusesAmountsAboveItsLimit)
 {
-    m_field->setDollarDigits(2);
-    m_field->setCentDigits(4);
-    m_field->setMaxValue(1.9999);
+    m_field->SetDollarDigits(2);
+    m_field->SetCentDigits(4);
+    m_field->SetMaxValue(1.9999);
     enter(m_field);
     typeKeys(m_field, "2");
     ASSERT_EQ(m_user.messageTexts(),
@@ -380,7 +379,7 @@ TEST_F(DollarEditTest, APrinterOffsetFieldRefusesAmountsAboveItsLimit)
 
 TEST_F(DollarEditTest, AFieldWithALowerLimitRefusesAmountsBelowIt)
 {
-    m_field->setMinValue(-10);
+    m_field->SetMinValue(-10);
     enter(m_field);
     typeKeys(m_field, "-1");
     EXPECT_EQ(m_field->text(), QStringLiteral("-1"));
@@ -394,7 +393,7 @@ TEST_F(DollarEditTest, AFieldWithALowerLimitRefusesAmountsBelowIt)
 
 TEST_F(DollarEditTest, AReadOnlyFieldTakesNoKeysAndOpensNoCalculator)
 {
-    m_field->setValue(12);
+    m_field->SetValue(12);
     m_field->setReadOnly(true);
     enter(m_field);
     typeKeys(m_field, "7");
@@ -406,7 +405,7 @@ TEST_F(DollarEditTest, AReadOnlyFieldTakesNoKeysAndOpensNoCalculator)
 
 TEST_F(DollarEditTest, TypingCOpensTheCalculatorAndPutReturnsItsResult)
 {
-    m_field->setValue(125);
+    m_field->SetValue(125);
     enter(m_field);
     const QColor normal = m_field->palette().color(QPalette::Base);
     QString fieldText;
@@ -434,7 +433,7 @@ TEST_F(DollarEditTest, TypingCOpensTheCalculatorAndPutReturnsItsResult)
 
 TEST_F(DollarEditTest, DoubleClickOpensTheCalculatorAndEscapeLeavesTheField)
 {
-    m_field->setValue(3);
+    m_field->SetValue(3);
     enter(m_field);
     const bool opened = withCalculator(
         m_field, [this] { QTest::mouseDClick(m_field, Qt::LeftButton); },
@@ -463,7 +462,7 @@ TEST_F(DollarEditTest, PutRefusesAResultTooLongForTheField)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.display);
         m_user.clear();
-        m_field->setValue(0);
+        m_field->SetValue(0);
         enter(m_field);
         typeKeys(m_field, "\b");
         typeKeys(m_field, c.typed);
@@ -485,8 +484,8 @@ TEST_F(DollarEditTest, PutRefusesAResultTooLongForTheField)
 
 TEST_F(DollarEditTest, PutOfANegativeResultIntoAFieldWithoutMinusGivesZero)
 {
-    m_field->setMinusKey(false);
-    m_field->setValue(8);
+    m_field->SetMinusKey(false);
+    m_field->SetValue(8);
     enter(m_field);
     const bool opened = withCalculator(
         m_field, [this] { typeKeys(m_field, "C"); }, [](TCalculator &calc) { typeOn(&calc, "5_p"); });
@@ -499,8 +498,8 @@ TEST_F(DollarEditTest, PutOfANegativeResultIntoAFieldWithoutMinusGivesZero)
 
 TEST_F(DollarEditTest, TheCalculatorRoundsToTheFieldsCentDigits)
 {
-    m_field->setCentDigits(4);
-    m_field->setValue(0);
+    m_field->SetCentDigits(4);
+    m_field->SetValue(0);
     enter(m_field);
     const bool opened = withCalculator(
         m_field, [this] { typeKeys(m_field, "C"); }, [](TCalculator &calc) { typeOn(&calc, "1/3=p"); });

@@ -6,7 +6,7 @@
 #include "controls/ui/StateEdit.h"
 #include "helpers/Interaction.h"
 #include "helpers/UserInterface.h"
-#include "support/ScriptedUserInterface.h"
+#include "support/ScriptedUser.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -78,8 +78,7 @@ protected:
         ASSERT_TRUE(m_dialog.name->hasFocus());
     }
 
-    ScriptedUserInterface m_user;
-    ScopedUserInterface m_installed{m_user};
+    ScriptedUser m_user;
     EntryDialog m_dialog;
 };
 

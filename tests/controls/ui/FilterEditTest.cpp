@@ -4,7 +4,7 @@
 #include "controls/ControlMessages.h"
 #include "helpers/AppInfo.h"
 #include "helpers/UserInterface.h"
-#include "support/ScriptedUserInterface.h"
+#include "support/ScriptedUser.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -229,8 +229,7 @@ protected:
         m_user.clear();
     }
 
-    ScriptedUserInterface m_user;
-    ScopedUserInterface m_installed{m_user};
+    ScriptedUser m_user;
     QWidget m_window;
     TFilterEdit *m_first = new TFilterEdit(&m_window);
     TFilterEdit *m_second = new TFilterEdit(&m_window);

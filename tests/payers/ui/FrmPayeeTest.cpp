@@ -8,11 +8,12 @@
 #include "storage/ui/FrmRecList.h"
 #include "storage/ui/RSNavigator.h"
 #include "support/RecordFiles.h"
-#include "support/ScriptedUserInterface.h"
-#include "ui/DialogRunner.h"
+#include "support/ScriptedUser.h"
+#include "support/TypeText.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -50,19 +51,32 @@ TPayeeRecord validIndividual(const QString &last, const QString &first)
     return withAddress(Individual(last, first), QStringLiteral("111-22-3333"));
 }
 
+QLineEdit *Edit(const TFrmPayee &w, const char *name)
+{
+    return w.Controls().Control<QLineEdit>(QLatin1String(name));
+}
+
+TStateEdit *StateOf(const TFrmPayee &w)
+{
+    return w.Controls().Control<TStateEdit>(QLatin1String("State"));
+}
+
+QCheckBox *IndividualOf(const TFrmPayee &w)
+{
+    return w.Controls().Control<QCheckBox>(QLatin1String("Individual"));
+}
+
 void replaceText(QLineEdit *edit, const QString &text)
 {
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
+    TypeText(edit, text);
 }
 
 class PayeeDialogTest : public ::testing::Test
 {
 protected:
-    ~PayeeDialogTest() override { DialogRunner::ClearScripts(); }
-
     void open(const std::vector<TPayeeRecord> &payees)
     {
         m_path = m_dir.filePath(QStringLiteral("Acme.PE22"));
@@ -83,8 +97,7 @@ protected:
 
     QTemporaryDir m_dir;
     QString m_path;
-    ScriptedUserInterface m_user;
-    ScopedUserInterface m_installed{m_user};
+    ScriptedUser m_user;
     TFrmDataModule m_data;
 };
 
@@ -94,26 +107,27 @@ TEST_F(PayeeDialogTest, ShowsTheCurrentPayeeFromTheFile)
     m_data.RSPayee.SetCurrentRecord(2);
     m_data.WorkPayee = TPayeeRecord{}; // the window reads the payee again from the file
 
-    DialogRunner::QueueScript([this](QDialog &dialog) {
+    m_user.QueueWindow([this](QDialog &dialog) {
         auto &window = static_cast<TFrmPayee &>(dialog);
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Payee Data"));
         EXPECT_EQ(window.size(), QSize(457, 291));
-        EXPECT_TRUE(window.Individual->isChecked());
-        EXPECT_EQ(window.Individual->text(), QStringLiteral("Indi&vidual*"));
-        EXPECT_EQ(window.LastName->text(), QStringLiteral("Adams"));
-        EXPECT_EQ(window.FirstName->text(), QStringLiteral("John"));
-        EXPECT_EQ(window.PayeeName->text(), QStringLiteral("John Adams"));
-        EXPECT_TRUE(window.LastName->isEnabled());
-        EXPECT_FALSE(window.PayeeName->isEnabled());
-        EXPECT_EQ(window.City->text(), QStringLiteral("Springfield"));
-        EXPECT_EQ(window.State->StateCode(), QStringLiteral("IL"));
-        EXPECT_EQ(window.ZipCode->text(), QStringLiteral("62701"));
-        EXPECT_EQ(window.SSN_IDNum->text(), QStringLiteral("111-22-3333"));
-        EXPECT_EQ(window.LastName->maxLength(), 20);
-        EXPECT_EQ(window.PayeeName->maxLength(), 40);
-        EXPECT_EQ(window.SSN_IDNum->maxLength(), 11);
-        EXPECT_EQ(window.ZipCode->ValidChars(), QStringLiteral("[0..9,-]"));
-        EXPECT_FALSE(window.State->OkToDel());
+        EXPECT_TRUE(IndividualOf(window)->isChecked());
+        EXPECT_EQ(IndividualOf(window)->text(), QStringLiteral("Indi&vidual*"));
+        EXPECT_EQ(Edit(window, "LastName")->text(), QStringLiteral("Adams"));
+        EXPECT_EQ(Edit(window, "FirstName")->text(), QStringLiteral("John"));
+        EXPECT_EQ(Edit(window, "PayeeName")->text(), QStringLiteral("John Adams"));
+        EXPECT_TRUE(Edit(window, "LastName")->isEnabled());
+        EXPECT_FALSE(Edit(window, "PayeeName")->isEnabled());
+        EXPECT_EQ(Edit(window, "City")->text(), QStringLiteral("Springfield"));
+        EXPECT_EQ(StateOf(window)->StateCode(), QStringLiteral("IL"));
+        EXPECT_EQ(Edit(window, "ZipCode")->text(), QStringLiteral("62701"));
+        EXPECT_EQ(Edit(window, "SSN_IDNum")->text(), QStringLiteral("111-22-3333"));
+        EXPECT_EQ(Edit(window, "LastName")->maxLength(), 20);
+        EXPECT_EQ(Edit(window, "PayeeName")->maxLength(), 40);
+        EXPECT_EQ(Edit(window, "SSN_IDNum")->maxLength(), 11);
+        EXPECT_EQ(window.Controls().Control<TFilterEdit>(QLatin1String("ZipCode"))->ValidChars(),
+                  QStringLiteral("[0..9,-]"));
+        EXPECT_FALSE(StateOf(window)->OkToDel());
         EXPECT_EQ(
             window.Memo->toPlainText().split(u'\n'),
             (QStringList{
@@ -135,7 +149,7 @@ TEST_F(PayeeDialogTest, ShowsTheCurrentPayeeFromTheFile)
         return window.result();
     });
     ShowPayeeDialog(m_data, nullptr);
-    EXPECT_FALSE(DialogRunner::HasQueuedScripts());
+    EXPECT_EQ(m_user.QueuedWindows(), 0);
     EXPECT_EQ(m_user.helpTopics(), QList<int>{11});
     EXPECT_TRUE(m_user.messages().isEmpty());
 }
@@ -146,8 +160,8 @@ TEST_F(PayeeDialogTest, MovingStoresAndPostsThePayeeBeingLeft)
           validBusiness(QStringLiteral("Dover"))});
     TFrmPayee window(m_data);
     show(window);
-    replaceText(window.Address1, QStringLiteral("99 Elm St"));
-    replaceText(window.City, QStringLiteral("Peoria"));
+    replaceText(Edit(window, "Address1"), QStringLiteral("99 Elm St"));
+    replaceText(Edit(window, "City"), QStringLiteral("Peoria"));
     window.RSNavigator->Button(baNext)->click();
 
     const std::vector<TPayeeRecord> records = onDisk();
@@ -155,27 +169,27 @@ TEST_F(PayeeDialogTest, MovingStoresAndPostsThePayeeBeingLeft)
     EXPECT_EQ(records[0].text(PayeeField::Address1), QStringLiteral("99 Elm St"));
     EXPECT_EQ(records[0].text(PayeeField::CityStZip), QStringLiteral("Peoria IL 62701"));
     EXPECT_EQ(records[1].text(PayeeField::Address1), QStringLiteral("1 Main St"));
-    EXPECT_EQ(window.PayeeName->text(), QStringLiteral("Carter"));
-    EXPECT_EQ(window.Address1->text(), QStringLiteral("1 Main St"));
+    EXPECT_EQ(Edit(window, "PayeeName")->text(), QStringLiteral("Carter"));
+    EXPECT_EQ(Edit(window, "Address1")->text(), QStringLiteral("1 Main St"));
 
     // Alt+N moves like the button, store included; on the last payee it does nothing.
-    replaceText(window.CompName, QStringLiteral("Carter Trading"));
-    QTest::keyClick(window.CompName, Qt::Key_N, Qt::AltModifier);
+    replaceText(Edit(window, "CompName"), QStringLiteral("Carter Trading"));
+    QTest::keyClick(Edit(window, "CompName"), Qt::Key_N, Qt::AltModifier);
     EXPECT_EQ(m_data.RSPayee.CurrentRecord(), 3);
     EXPECT_EQ(onDisk()[1].text(PayeeField::CompName), QStringLiteral("Carter Trading"));
-    EXPECT_EQ(window.PayeeName->text(), QStringLiteral("Dover"));
-    QTest::keyClick(window.PayeeName, Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(Edit(window, "PayeeName")->text(), QStringLiteral("Dover"));
+    QTest::keyClick(Edit(window, "PayeeName"), Qt::Key_N, Qt::AltModifier);
     EXPECT_EQ(m_data.RSPayee.CurrentRecord(), 3);
-    EXPECT_EQ(window.PayeeName->text(), QStringLiteral("Dover"));
+    EXPECT_EQ(Edit(window, "PayeeName")->text(), QStringLiteral("Dover"));
     // Not Alt alone: nothing moves.
-    QTest::keyClick(window.PayeeName, Qt::Key_P, Qt::AltModifier | Qt::ShiftModifier);
-    QTest::keyClick(window.PayeeName, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(Edit(window, "PayeeName"), Qt::Key_P, Qt::AltModifier | Qt::ShiftModifier);
+    QTest::keyClick(Edit(window, "PayeeName"), Qt::Key_F, Qt::ControlModifier);
     EXPECT_EQ(m_data.RSPayee.CurrentRecord(), 3);
-    EXPECT_EQ(window.PayeeName->text(), QStringLiteral("Dover"));
-    QTest::keyClick(window.PayeeName, Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(Edit(window, "PayeeName")->text(), QStringLiteral("Dover"));
+    QTest::keyClick(Edit(window, "PayeeName"), Qt::Key_F, Qt::AltModifier);
     EXPECT_EQ(m_data.RSPayee.CurrentRecord(), 1);
-    EXPECT_EQ(window.PayeeName->text(), QStringLiteral("Baker"));
-    EXPECT_EQ(window.City->text(), QStringLiteral("Peoria"));
+    EXPECT_EQ(Edit(window, "PayeeName")->text(), QStringLiteral("Baker"));
+    EXPECT_EQ(Edit(window, "City")->text(), QStringLiteral("Peoria"));
     EXPECT_TRUE(m_user.messages().isEmpty());
     window.close();
 }
@@ -191,29 +205,30 @@ TEST_F(PayeeDialogTest, EachBrokenRuleKeepsTheWindowOpenOnItsField)
     const Case cases[] = {
         {"Payee's Last name is missing.",
          [](TFrmPayee &w) {
-             w.Individual->click();
-             replaceText(w.LastName, QStringLiteral(" "));
+             IndividualOf(w)->click();
+             replaceText(Edit(w, "LastName"), QStringLiteral(" "));
          },
-         [](TFrmPayee &w) { return w.LastName; }},
+         [](TFrmPayee &w) { return Edit(w, "LastName"); }},
         {"Payee's First name is missing.",
          [](TFrmPayee &w) {
-             w.Individual->click();
-             QTest::keyClicks(w.LastName, QStringLiteral("Smith"));
+             IndividualOf(w)->click();
+             QTest::keyClicks(Edit(w, "LastName"), QStringLiteral("Smith"));
          },
-         [](TFrmPayee &w) { return w.FirstName; }},
-        {"Payee's name is missing.", [](TFrmPayee &w) { replaceText(w.PayeeName, QString()); },
-         [](TFrmPayee &w) { return w.PayeeName; }},
-        {"Payee address is missing.", [](TFrmPayee &w) { replaceText(w.Address1, QString()); },
-         [](TFrmPayee &w) { return w.Address1; }},
-        {"Payee's city name is missing.", [](TFrmPayee &w) { replaceText(w.City, QStringLiteral("  ")); },
-         [](TFrmPayee &w) { return w.City; }},
-        {"Payee's State code is missing.", [](TFrmPayee &w) { w.State->SetStateCode(QString()); },
-         [](TFrmPayee &w) { return w.State; }},
-        {"Payee's Zip Code is not valid.", [](TFrmPayee &w) { replaceText(w.ZipCode, QStringLiteral("6270-")); },
-         [](TFrmPayee &w) { return w.ZipCode; }},
+         [](TFrmPayee &w) { return Edit(w, "FirstName"); }},
+        {"Payee's name is missing.", [](TFrmPayee &w) { replaceText(Edit(w, "PayeeName"), QString()); },
+         [](TFrmPayee &w) { return Edit(w, "PayeeName"); }},
+        {"Payee address is missing.", [](TFrmPayee &w) { replaceText(Edit(w, "Address1"), QString()); },
+         [](TFrmPayee &w) { return Edit(w, "Address1"); }},
+        {"Payee's city name is missing.", [](TFrmPayee &w) { replaceText(Edit(w, "City"), QStringLiteral("  ")); },
+         [](TFrmPayee &w) { return Edit(w, "City"); }},
+        {"Payee's State code is missing.", [](TFrmPayee &w) { StateOf(w)->SetStateCode(QString()); },
+         [](TFrmPayee &w) { return StateOf(w); }},
+        {"Payee's Zip Code is not valid.",
+         [](TFrmPayee &w) { replaceText(Edit(w, "ZipCode"), QStringLiteral("6270-")); },
+         [](TFrmPayee &w) { return Edit(w, "ZipCode"); }},
         {"Payee's Federal ID number is not valid.",
-         [](TFrmPayee &w) { replaceText(w.SSN_IDNum, QStringLiteral("12-345678")); },
-         [](TFrmPayee &w) { return w.SSN_IDNum; }},
+         [](TFrmPayee &w) { replaceText(Edit(w, "SSN_IDNum"), QStringLiteral("12-345678")); },
+         [](TFrmPayee &w) { return Edit(w, "SSN_IDNum"); }},
     };
     open({validBusiness(QStringLiteral("Smith Hardware")), validBusiness(QStringLiteral("Other"))});
     const QByteArray before = ReadWholeFile(m_path);
@@ -243,24 +258,24 @@ TEST_F(PayeeDialogTest, IndividualBoxSwitchesTheNameFieldsAndComposesTheName)
     {
         TFrmPayee window(m_data);
         show(window);
-        EXPECT_EQ(QApplication::focusWidget(), window.PayeeName);
-        window.Individual->click();
-        EXPECT_FALSE(window.PayeeName->isEnabled());
-        EXPECT_EQ(window.PayeeName->text(), QStringLiteral("Smith Hardware"));
-        EXPECT_TRUE(window.LastName->isEnabled());
-        EXPECT_TRUE(window.FirstName->isEnabled());
-        EXPECT_EQ(QApplication::focusWidget(), window.LastName);
+        EXPECT_EQ(QApplication::focusWidget(), Edit(window, "PayeeName"));
+        IndividualOf(window)->click();
+        EXPECT_FALSE(Edit(window, "PayeeName")->isEnabled());
+        EXPECT_EQ(Edit(window, "PayeeName")->text(), QStringLiteral("Smith Hardware"));
+        EXPECT_TRUE(Edit(window, "LastName")->isEnabled());
+        EXPECT_TRUE(Edit(window, "FirstName")->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), Edit(window, "LastName"));
 
-        QTest::keyClick(window.LastName, Qt::Key_Escape);
+        QTest::keyClick(Edit(window, "LastName"), Qt::Key_Escape);
         EXPECT_TRUE(window.isVisible());
         EXPECT_EQ(m_user.messageTexts(), QStringList{QStringLiteral("Payee's Last name is missing.")});
-        EXPECT_EQ(QApplication::focusWidget(), window.LastName);
+        EXPECT_EQ(QApplication::focusWidget(), Edit(window, "LastName"));
 
-        QTest::keyClicks(window.LastName, QStringLiteral("Jones"));
-        QTest::keyClick(window.LastName, Qt::Key_Return); // Enter moves on, as Tab does
-        EXPECT_EQ(QApplication::focusWidget(), window.FirstName);
-        QTest::keyClicks(window.FirstName, QStringLiteral("Mary"));
-        QTest::keyClick(window.FirstName, Qt::Key_Escape);
+        QTest::keyClicks(Edit(window, "LastName"), QStringLiteral("Jones"));
+        QTest::keyClick(Edit(window, "LastName"), Qt::Key_Return); // Enter moves on, as Tab does
+        EXPECT_EQ(QApplication::focusWidget(), Edit(window, "FirstName"));
+        QTest::keyClicks(Edit(window, "FirstName"), QStringLiteral("Mary"));
+        QTest::keyClick(Edit(window, "FirstName"), Qt::Key_Escape);
         EXPECT_FALSE(window.isVisible());
     }
     TPayeeRecord stored = onDisk().at(0);
@@ -272,11 +287,11 @@ TEST_F(PayeeDialogTest, IndividualBoxSwitchesTheNameFieldsAndComposesTheName)
         // Back to a business: the names stay stored, the payee name is stored as typed.
         TFrmPayee window(m_data);
         show(window);
-        EXPECT_EQ(QApplication::focusWidget(), window.LastName);
-        window.Individual->click();
-        EXPECT_EQ(QApplication::focusWidget(), window.PayeeName);
-        EXPECT_FALSE(window.LastName->isEnabled());
-        replaceText(window.PayeeName, QStringLiteral("Jones Bakery"));
+        EXPECT_EQ(QApplication::focusWidget(), Edit(window, "LastName"));
+        IndividualOf(window)->click();
+        EXPECT_EQ(QApplication::focusWidget(), Edit(window, "PayeeName"));
+        EXPECT_FALSE(Edit(window, "LastName")->isEnabled());
+        replaceText(Edit(window, "PayeeName"), QStringLiteral("Jones Bakery"));
         window.BtnOk->click();
         EXPECT_FALSE(window.isVisible());
     }
@@ -298,22 +313,23 @@ TEST_F(PayeeDialogTest, NewIsRefusedForAnInvalidPayeeAndStartsEmpty)
 
     window.RSNavigator->Button(baNew)->click();
     EXPECT_EQ(m_user.messageTexts(), QStringList{QStringLiteral("Payee's city name is missing.")});
-    EXPECT_EQ(QApplication::focusWidget(), window.City);
+    EXPECT_EQ(QApplication::focusWidget(), Edit(window, "City"));
     EXPECT_EQ(onDisk().size(), 1u);
 
-    QTest::keyClicks(window.City, QStringLiteral("Peoria"));
-    QTest::keyClick(window.City, Qt::Key_E, Qt::AltModifier);
+    QTest::keyClicks(Edit(window, "City"), QStringLiteral("Peoria"));
+    QTest::keyClick(Edit(window, "City"), Qt::Key_E, Qt::AltModifier);
     const std::vector<TPayeeRecord> records = onDisk();
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].text(PayeeField::CityStZip), QStringLiteral("Peoria IL 62701"));
     EXPECT_EQ(records[1], TPayeeRecord{});
-    EXPECT_FALSE(window.Individual->isChecked());
+    EXPECT_FALSE(IndividualOf(window)->isChecked());
     for (QLineEdit *edit :
-         {window.LastName, window.FirstName, window.PayeeName, window.CompName, window.Address1, window.City,
-          static_cast<QLineEdit *>(window.ZipCode), static_cast<QLineEdit *>(window.SSN_IDNum)})
+         {Edit(window, "LastName"), Edit(window, "FirstName"), Edit(window, "PayeeName"), Edit(window, "CompName"),
+          Edit(window, "Address1"), Edit(window, "City"), static_cast<QLineEdit *>(Edit(window, "ZipCode")),
+          static_cast<QLineEdit *>(Edit(window, "SSN_IDNum"))})
         EXPECT_EQ(edit->text(), QString()) << edit->objectName().toStdString();
-    EXPECT_EQ(window.State->StateCode(), QString());
-    EXPECT_EQ(QApplication::focusWidget(), window.PayeeName);
+    EXPECT_EQ(StateOf(window)->StateCode(), QString());
+    EXPECT_EQ(QApplication::focusWidget(), Edit(window, "PayeeName"));
     EXPECT_TRUE(window.RSNavigator->Button(baDelete)->isEnabled());
     EXPECT_TRUE(m_data.PayeeIndexDirty);
 }
@@ -326,17 +342,17 @@ TEST_F(PayeeDialogTest, DeleteTakesTheCurrentPayeeWithoutCheckingIt)
     m_data.RSPayee.SetCurrentRecord(2);
     TFrmPayee window(m_data);
     show(window);
-    EXPECT_EQ(window.PayeeName->text(), QStringLiteral("Carter"));
+    EXPECT_EQ(Edit(window, "PayeeName")->text(), QStringLiteral("Carter"));
 
     m_user.answerNextMessage(MsgResult::Ok);
-    QTest::keyClick(window.PayeeName, Qt::Key_D, Qt::AltModifier);
+    QTest::keyClick(Edit(window, "PayeeName"), Qt::Key_D, Qt::AltModifier);
     ASSERT_EQ(m_user.messages().size(), 1);
     EXPECT_EQ(m_user.messages().at(0).flags, MsgFlags::OkCancelQuestionCancelDefault); // the confirmation only
     std::vector<TPayeeRecord> records = onDisk();
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].text(PayeeField::PayeeName), QStringLiteral("Baker"));
     EXPECT_EQ(records[1].text(PayeeField::PayeeName), QStringLiteral("Dover"));
-    EXPECT_EQ(window.PayeeName->text(), QStringLiteral("Dover")); // the payee that followed
+    EXPECT_EQ(Edit(window, "PayeeName")->text(), QStringLiteral("Dover")); // the payee that followed
 
     // Deleting the last payee shows the first.
     m_user.answerNextMessage(MsgResult::Ok);
@@ -344,7 +360,7 @@ TEST_F(PayeeDialogTest, DeleteTakesTheCurrentPayeeWithoutCheckingIt)
     records = onDisk();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].text(PayeeField::PayeeName), QStringLiteral("Baker"));
-    EXPECT_EQ(window.PayeeName->text(), QStringLiteral("Baker"));
+    EXPECT_EQ(Edit(window, "PayeeName")->text(), QStringLiteral("Baker"));
     EXPECT_FALSE(window.RSNavigator->Button(baDelete)->isEnabled());
     EXPECT_FALSE(window.RSNavigator->Button(baList)->isEnabled());
     window.close();
@@ -360,11 +376,11 @@ TEST_F(PayeeDialogTest, EditedNamesReachTheListAndTheChosenPayeeIsShown)
     show(window);
     window.RSNavigator->Click(baNext);
     EXPECT_FALSE(m_data.PayeeIndexDirty) << "showing payees changes no name";
-    QTest::keyClicks(window.FirstName, QStringLiteral("ny"));
+    QTest::keyClicks(Edit(window, "FirstName"), QStringLiteral("ny"));
     EXPECT_TRUE(m_data.PayeeIndexDirty);
 
     QStringList listed;
-    DialogRunner::QueueScript([&listed](QDialog &dialog) {
+    m_user.QueueWindow([&listed](QDialog &dialog) {
         auto &list = static_cast<TFrmRecList &>(dialog);
         for (int i = 0; i < list.RecordListBox->count(); ++i)
             listed << list.RecordListBox->item(i)->text();
@@ -372,13 +388,42 @@ TEST_F(PayeeDialogTest, EditedNamesReachTheListAndTheChosenPayeeIsShown)
         list.BtnOk->click();
         return list.result();
     });
-    QTest::keyClick(window.FirstName, Qt::Key_I, Qt::AltModifier);
+    QTest::keyClick(Edit(window, "FirstName"), Qt::Key_I, Qt::AltModifier);
     EXPECT_EQ(listed,
               (QStringList{QStringLiteral("Adams\tJohnny"), QStringLiteral("Baker"), QStringLiteral("Carter\tAnn")}));
     EXPECT_EQ(m_data.RSPayee.CurrentRecord(), 3);
-    EXPECT_EQ(window.LastName->text(), QStringLiteral("Carter"));
+    EXPECT_EQ(Edit(window, "LastName")->text(), QStringLiteral("Carter"));
     EXPECT_EQ(onDisk()[1].text(PayeeField::PayeeName), QStringLiteral("Johnny Adams"));
     window.close();
+}
+
+// A payee record keeps its texts in Windows-1252. A letter it cannot hold never enters a field,
+// typed or pasted, so what the window shows is exactly what is stored: no "?" appears later.
+TEST_F(PayeeDialogTest, LettersTheRecordCannotHoldNeverEnterAField)
+{
+    open({validBusiness(QStringLiteral("Baker"))});
+    TFrmPayee window(m_data);
+    show(window);
+
+    QLineEdit *name = Edit(window, "PayeeName");
+    replaceText(name, QStringLiteral("Wiśniewski Łódź Trading LLC"));
+    EXPECT_EQ(name->text(), QStringLiteral("Winiewski ód Trading LLC"));
+
+    QLineEdit *city = Edit(window, "City");
+    QGuiApplication::clipboard()->setText(QStringLiteral("Łódź"));
+    city->setFocus();
+    city->selectAll();
+    city->paste();
+    EXPECT_EQ(city->text(), QStringLiteral("ód"));
+    city->end(false);
+    TypeText(city, QStringLiteral("ę Springs"));
+    EXPECT_EQ(city->text(), QStringLiteral("ód Springs"));
+
+    window.BtnOk->click();
+    ASSERT_FALSE(window.isVisible()) << m_user.messageTexts().join(u'|').toStdString();
+    const TPayeeRecord stored = onDisk().at(0);
+    EXPECT_EQ(stored.text(PayeeField::PayeeName), QStringLiteral("Winiewski ód Trading LLC"));
+    EXPECT_EQ(stored.text(PayeeField::City), QStringLiteral("ód Springs"));
 }
 
 } // namespace

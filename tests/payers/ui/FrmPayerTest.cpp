@@ -5,11 +5,10 @@
 #include "controls/ui/StateEdit.h"
 #include "helpers/UserInterface.h"
 #include "payers/PayerFixtures.h"
-#include "payers/PayerRules.h"
 #include "storage/FrmDataModule.h"
 #include "support/RecordFiles.h"
-#include "support/ScriptedUserInterface.h"
-#include "ui/DialogRunner.h"
+#include "support/ScriptedUser.h"
+#include "support/TypeText.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -43,30 +42,28 @@ void TypeInto(QLineEdit *edit, const QString &value)
     QTest::keyClicks(edit, typed);
 }
 
-void Fill(TFrmPayer &w, const PayerEntries &e)
+QLineEdit *Edit(const TFrmPayer &w, const char *name)
 {
-    TypeInto(w.PayerName, e.PayerName);
-    TypeInto(w.TradeName, e.TradeName);
-    TypeInto(w.Address1, e.Address1);
-    TypeInto(w.Address2, e.Address2);
-    TypeInto(w.City, e.City);
-    w.State->SetStateCode(e.State);
-    TypeInto(w.ZipCode, e.ZipCode);
-    TypeInto(w.Contact, e.Contact);
-    TypeInto(w.PhoneNum, e.PhoneNum);
-    TypeInto(w.FaxNum, e.FaxNum);
-    TypeInto(w.Email, e.Email);
-    TypeInto(w.EmpIDNum, e.EmpIDNum);
-    TypeInto(w.SocSecNum, e.SocSecNum);
-    w.StateName1->SetStateCode(e.StateName1);
-    TypeInto(w.StateID1, e.StateID1);
-    w.StateName2->SetStateCode(e.StateName2);
-    TypeInto(w.StateID2, e.StateID2);
-    TypeInto(w.Locality1, e.Locality1);
-    TypeInto(w.Locality2, e.Locality2);
-    TypeInto(w.RTN, e.RTN);
-    TypeInto(w.SignerName, e.SignerName);
-    TypeInto(w.SignerTitle, e.SignerTitle);
+    return w.Controls().Control<QLineEdit>(QLatin1String(name));
+}
+
+TStateEdit *State(const TFrmPayer &w, const char *name)
+{
+    return w.Controls().Control<TStateEdit>(QLatin1String(name));
+}
+
+// Types every field of `payer` that the window edits into its control.
+void Fill(TFrmPayer &w, const TPayerRecord &payer)
+{
+    for (const ControlBinding &row : PayerBinding().controls) {
+        if (row.field.isEmpty())
+            continue;
+        const QString text = RecordImage::text(payer.bytes(), *FindField(PayerFields(), QString(row.field)));
+        if (row.kind == ControlKind::State)
+            w.Controls().Control<TStateEdit>(row.control)->SetStateCode(text);
+        else
+            TypeInto(w.Controls().Control<QLineEdit>(row.control), text);
+    }
 }
 
 std::vector<std::uint8_t> PasswordBytes(const TPayerRecord &record)
@@ -79,11 +76,7 @@ class PayerDialogTest : public ::testing::Test
 {
 protected:
     PayerDialogTest() { m_data.OpenPayerFile(m_dir.filePath(QStringLiteral("Acme.PE22"))); }
-    ~PayerDialogTest() override
-    {
-        m_data.ClosePayerFile();
-        DialogRunner::ClearScripts();
-    }
+    ~PayerDialogTest() override { m_data.ClosePayerFile(); }
 
     QString payerFile() const { return m_dir.filePath(QStringLiteral("Acme.PR22")); }
 
@@ -96,8 +89,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    ScriptedUserInterface m_user;
-    ScopedUserInterface m_installed{m_user};
+    ScriptedUser m_user;
     TFrmDataModule m_data;
 };
 
@@ -110,12 +102,16 @@ TEST_F(PayerDialogTest, ShowsItsControlsLabelsAndMasks)
     EXPECT_EQ(window.BtnHelp->toolTip(), QStringLiteral("Help with this form"));
     EXPECT_FALSE(window.findChild<QPushButton *>(QStringLiteral("BtnCancel")));
     EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_TRUE(window.LblSigner->text().startsWith(QStringLiteral(
-        "Person responsible for signing tax forms  (this data is optional, however, if you enter a name,")));
+    EXPECT_TRUE(
+        window.Controls()
+            .Control<QLabel>(QLatin1String("LblSigner"))
+            ->text()
+            .startsWith(QStringLiteral(
+                "Person responsible for signing tax forms  (this data is optional, however, if you enter a name,")));
 
     QStringList labels;
     for (const QLabel *label : window.findChildren<QLabel *>())
-        if (label != window.LblSigner)
+        if (label != window.Controls().Control<QLabel>(QLatin1String("LblSigner")))
             labels << label->text();
     labels.sort();
     QStringList expected{QStringLiteral("Payer's name"),
@@ -151,33 +147,37 @@ TEST_F(PayerDialogTest, ShowsItsControlsLabelsAndMasks)
         QString shown;
     };
     const Typing typings[] = {
-        {window.PayerName, QString(45, QLatin1Char('n')), QString(40, QLatin1Char('n'))},
-        {window.Address2, QStringLiteral("Suite 12345"), QStringLiteral("Suite 1234")},
-        {window.City, QStringLiteral("Rensselaer County"), QStringLiteral("Rensselaer Count")},
-        {window.ZipCode, QStringLiteral("12a345-67890"), QStringLiteral("12345-6789")},
-        {window.PhoneNum, QStringLiteral("518-555-01x00"), QStringLiteral("518-555-0100")},
-        {window.EmpIDNum, QStringLiteral("12x3456789"), QStringLiteral("12-3456789")},
-        {window.SocSecNum, QStringLiteral("111-22-333"), QStringLiteral("111-22-333 ")},
-        {window.StateID1, QStringLiteral("ab1234567890123"), QStringLiteral("123456789012")},
-        {window.RTN, QStringLiteral("0110-000150"), QStringLiteral("011000015")},
-        {window.SignerTitle, QStringLiteral("Chief Financial Officer"), QStringLiteral("Chief Financial Offi")},
+        {Edit(window, "PayerName"), QString(45, QLatin1Char('n')), QString(40, QLatin1Char('n'))},
+        {Edit(window, "Address2"), QStringLiteral("Suite 12345"), QStringLiteral("Suite 1234")},
+        {Edit(window, "City"), QStringLiteral("Rensselaer County"), QStringLiteral("Rensselaer Count")},
+        {Edit(window, "ZipCode"), QStringLiteral("12a345-67890"), QStringLiteral("12345-6789")},
+        {Edit(window, "PhoneNum"), QStringLiteral("518-555-01x00"), QStringLiteral("518-555-0100")},
+        {Edit(window, "EmpIDNum"), QStringLiteral("12x3456789"), QStringLiteral("12-3456789")},
+        {Edit(window, "SocSecNum"), QStringLiteral("111-22-333"), QStringLiteral("111-22-333 ")},
+        {Edit(window, "StateID1"), QStringLiteral("ab1234567890123"), QStringLiteral("123456789012")},
+        {Edit(window, "RTN"), QStringLiteral("0110-000150"), QStringLiteral("011000015")},
+        {Edit(window, "SignerTitle"), QStringLiteral("Chief Financial Officer"),
+         QStringLiteral("Chief Financial Offi")},
+        // A letter the payer record cannot hold (it keeps Windows-1252) is refused like any other.
+        {Edit(window, "SignerName"), QStringLiteral("Łukasz Wójcik"), QStringLiteral("ukasz Wójcik")},
+        {Edit(window, "Contact"), QStringLiteral("Jürgen Ćwik"), QStringLiteral("Jürgen wik")},
     };
     for (const Typing &t : typings) {
         SCOPED_TRACE(t.edit->objectName().toStdString());
         t.edit->setFocus();
         t.edit->selectAll();
         QTest::keyClick(t.edit, Qt::Key_Backspace);
-        QTest::keyClicks(t.edit, t.typed);
+        TypeText(t.edit, t.typed);
         EXPECT_EQ(t.edit->displayText(), t.shown);
     }
-    EXPECT_FALSE(window.State->OkToDel());
-    EXPECT_TRUE(window.StateName1->OkToDel());
-    EXPECT_TRUE(window.StateName2->OkToDel());
+    EXPECT_FALSE(State(window, "State")->OkToDel());
+    EXPECT_TRUE(State(window, "StateName1")->OkToDel());
+    EXPECT_TRUE(State(window, "StateName2")->OkToDel());
 
     // Enter moves on as Tab does; the help button opens topic 10.
-    window.PayerName->setFocus();
-    QTest::keyClick(window.PayerName, Qt::Key_Return);
-    EXPECT_EQ(window.focusWidget(), window.TradeName);
+    Edit(window, "PayerName")->setFocus();
+    QTest::keyClick(Edit(window, "PayerName"), Qt::Key_Return);
+    EXPECT_EQ(window.focusWidget(), Edit(window, "TradeName"));
     window.BtnHelp->click();
     EXPECT_EQ(m_user.helpTopics(), QList<int>{10});
     window.hide();
@@ -186,7 +186,7 @@ TEST_F(PayerDialogTest, ShowsItsControlsLabelsAndMasks)
 struct RuleCase
 {
     const char *name;
-    std::function<void(PayerEntries &)> change;
+    std::function<void(TPayerRecord &)> change;
     const char *focus;
     const char *message;
 };
@@ -194,42 +194,49 @@ struct RuleCase
 TEST_F(PayerDialogTest, EachRuleRefusesTheCloseWithItsMessageAndFocus)
 {
     const RuleCase cases[] = {
-        {"1", [](PayerEntries &e) { e.PayerName = QStringLiteral("  "); }, "PayerName", "Payer name is missing."},
-        {"2", [](PayerEntries &e) { e.Address1.clear(); }, "Address1", "Payer address 1 is missing."},
-        {"3", [](PayerEntries &e) { e.City = QStringLiteral(" "); }, "City", "Payer's city name is missing."},
-        {"4", [](PayerEntries &e) { e.State.clear(); }, "State", "Payer's state name is missing."},
-        {"5", [](PayerEntries &e) { e.ZipCode = QStringLiteral("12345-678"); }, "ZipCode",
+        {"1", [](TPayerRecord &e) { e.setText(PayerField::PayerName, QStringLiteral("  ")); }, "PayerName",
+         "Payer name is missing."},
+        {"2", [](TPayerRecord &e) { e.setText(PayerField::Address1, QString()); }, "Address1",
+         "Payer address 1 is missing."},
+        {"3", [](TPayerRecord &e) { e.setText(PayerField::City, QStringLiteral(" ")); }, "City",
+         "Payer's city name is missing."},
+        {"4", [](TPayerRecord &e) { e.setText(PayerField::State, QString()); }, "State",
+         "Payer's state name is missing."},
+        {"5", [](TPayerRecord &e) { e.setText(PayerField::ZipCode, QStringLiteral("12345-678")); }, "ZipCode",
          "Payer's Zip Code is invalid."},
-        {"6", [](PayerEntries &e) { e.Contact.clear(); }, "Contact", "Payer's contact person is missing."},
-        {"7 empty mask", [](PayerEntries &e) { e.PhoneNum = kNoPhone; }, "PhoneNum",
+        {"6", [](TPayerRecord &e) { e.setText(PayerField::Contact, QString()); }, "Contact",
+         "Payer's contact person is missing."},
+        {"7 empty mask", [](TPayerRecord &e) { e.setText(PayerField::PhoneNum, kNoPhone); }, "PhoneNum",
          "Payer's telephone number is invalid."},
-        {"7 partial", [](PayerEntries &e) { e.PhoneNum = QStringLiteral("518-555-01  "); }, "PhoneNum",
-         "Payer's telephone number is invalid."},
+        {"7 partial", [](TPayerRecord &e) { e.setText(PayerField::PhoneNum, QStringLiteral("518-555-01  ")); },
+         "PhoneNum", "Payer's telephone number is invalid."},
         {"8 advertising SSN",
-         [](PayerEntries &e) {
-             e.EmpIDNum = kNoEIN;
-             e.SocSecNum = QStringLiteral("123-45-6789");
+         [](TPayerRecord &e) {
+             e.setText(PayerField::EmpIDNum, kNoEIN);
+             e.setText(PayerField::SocSecNum, QStringLiteral("123-45-6789"));
          },
          "EmpIDNum", "Payer's Employer I.D. or Social security number is invalid."},
-        {"8 never-issued EIN", [](PayerEntries &e) { e.EmpIDNum = QStringLiteral("07-1234567"); }, "EmpIDNum",
-         "Payer's Employer I.D. or Social security number is invalid."},
-        {"9 starts with 5", [](PayerEntries &e) { e.RTN = QStringLiteral("511000010"); }, "RTN",
+        {"8 never-issued EIN", [](TPayerRecord &e) { e.setText(PayerField::EmpIDNum, QStringLiteral("07-1234567")); },
+         "EmpIDNum", "Payer's Employer I.D. or Social security number is invalid."},
+        {"9 starts with 5", [](TPayerRecord &e) { e.setText(PayerField::RTN, QStringLiteral("511000010")); }, "RTN",
          "Routing number is invalid."},
-        {"9 check digit", [](PayerEntries &e) { e.RTN = QStringLiteral("011000016"); }, "RTN",
+        {"9 check digit", [](TPayerRecord &e) { e.setText(PayerField::RTN, QStringLiteral("011000016")); }, "RTN",
          "Routing number is invalid."},
         {"10",
-         [](PayerEntries &e) {
-             e.StateName1.clear();
-             e.StateID1.clear();
+         [](TPayerRecord &e) {
+             e.setText(PayerField::StateName1, QString());
+             e.setText(PayerField::StateID1, QString());
          },
          "StateName1", "Primary State Code and ID number are missing."},
-        {"11", [](PayerEntries &e) { e.StateName1.clear(); }, "StateName1", "Primary State Code is invalid."},
-        {"12", [](PayerEntries &e) { e.StateID1.clear(); }, "StateID1", "Primary state ID number is missing."},
-        {"13", [](PayerEntries &e) { e.StateID2 = QStringLiteral("99"); }, "StateName2",
+        {"11", [](TPayerRecord &e) { e.setText(PayerField::StateName1, QString()); }, "StateName1",
+         "Primary State Code is invalid."},
+        {"12", [](TPayerRecord &e) { e.setText(PayerField::StateID1, QString()); }, "StateID1",
+         "Primary state ID number is missing."},
+        {"13", [](TPayerRecord &e) { e.setText(PayerField::StateID2, QStringLiteral("99")); }, "StateName2",
          "Secondary State Code is missing."},
-        {"14", [](PayerEntries &e) { e.StateName2 = QStringLiteral("NJ"); }, "StateID2",
+        {"14", [](TPayerRecord &e) { e.setText(PayerField::StateName2, QStringLiteral("NJ")); }, "StateID2",
          "Secondary state ID number is missing."},
-        {"15", [](PayerEntries &e) { e.SignerName = QStringLiteral("J. Doe"); }, "SignerTitle",
+        {"15", [](TPayerRecord &e) { e.setText(PayerField::SignerName, QStringLiteral("J. Doe")); }, "SignerTitle",
          "Signer title is missing."},
     };
     const TPayerRecord before = ReadPayer(payerFile());
@@ -238,7 +245,7 @@ TEST_F(PayerDialogTest, EachRuleRefusesTheCloseWithItsMessageAndFocus)
         m_user.clear();
         TFrmPayer window(m_data);
         ShowActive(window);
-        PayerEntries e = ValidEntries();
+        TPayerRecord e = ValidPayer();
         c.change(e);
         Fill(window, e);
         window.BtnOk->click();
@@ -264,7 +271,7 @@ TEST_F(PayerDialogTest, NewFileAsksForTheNameThenTheAddress)
     m_data.WorkPayer.setText(PayerField::PayerName, QStringLiteral("Acme"));
     TFrmPayer named(m_data);
     ShowActive(named);
-    EXPECT_EQ(named.PayerName->text(), QStringLiteral("Acme"));
+    EXPECT_EQ(Edit(named, "PayerName")->text(), QStringLiteral("Acme"));
     named.BtnOk->click();
     EXPECT_EQ(m_user.messageTexts(),
               (QStringList{QStringLiteral("Payer name is missing."), QStringLiteral("Payer address 1 is missing.")}));
@@ -279,30 +286,30 @@ TEST_F(PayerDialogTest, WhatIsTypedReachesTheFileAndComesBack)
     m_data.PostPayer();
     const std::vector<std::uint8_t> password = PasswordBytes(ReadPayer(payerFile()));
 
-    PayerEntries full = ValidEntries();
-    full.TradeName = QStringLiteral("Acme Wholesale");
-    full.Address2 = QStringLiteral("Suite 4");
-    full.FaxNum = QStringLiteral("518-555-0199");
-    full.Email = QStringLiteral("jane@acme.example");
-    full.StateName2 = QStringLiteral("NJ");
-    full.StateID2 = QStringLiteral("77001");
-    full.Locality1 = QStringLiteral("Albany");
-    full.Locality2 = QStringLiteral("Trenton");
-    full.RTN = QStringLiteral("011000015");
-    full.SignerName = QStringLiteral("J");
-    full.SignerTitle = QStringLiteral("Treasurer");
+    TPayerRecord full = ValidPayer();
+    full.setText(PayerField::TradeName, QStringLiteral("Acme Wholesale"));
+    full.setText(PayerField::Address2, QStringLiteral("Suite 4"));
+    full.setText(PayerField::FaxNum, QStringLiteral("518-555-0199"));
+    full.setText(PayerField::Email, QStringLiteral("jane@acme.example"));
+    full.setText(PayerField::StateName2, QStringLiteral("NJ"));
+    full.setText(PayerField::StateID2, QStringLiteral("77001"));
+    full.setText(PayerField::Locality1, QStringLiteral("Albany"));
+    full.setText(PayerField::Locality2, QStringLiteral("Trenton"));
+    full.setText(PayerField::RTN, QStringLiteral("011000015"));
+    full.setText(PayerField::SignerName, QStringLiteral("J"));
+    full.setText(PayerField::SignerTitle, QStringLiteral("Treasurer"));
 
     // The empty masked fields are stored as their skeletons; SSN alone identifies the payer.
-    PayerEntries skeletons = ValidEntries();
-    skeletons.PhoneNum = QStringLiteral("518-555-0100");
-    skeletons.EmpIDNum = kNoEIN;
-    skeletons.SocSecNum = QStringLiteral("111-22-3333");
-    skeletons.SignerName = QStringLiteral("   ");
+    TPayerRecord skeletons = ValidPayer();
+    skeletons.setText(PayerField::PhoneNum, QStringLiteral("518-555-0100"));
+    skeletons.setText(PayerField::EmpIDNum, kNoEIN);
+    skeletons.setText(PayerField::SocSecNum, QStringLiteral("111-22-3333"));
+    skeletons.setText(PayerField::SignerName, QStringLiteral("   "));
 
     struct Case
     {
         const char *name;
-        PayerEntries entries;
+        TPayerRecord entries;
         bool signerPresent;
     };
     const Case cases[] = {{"full", full, true}, {"skeletons", skeletons, false}};
@@ -319,7 +326,7 @@ TEST_F(PayerDialogTest, WhatIsTypedReachesTheFileAndComesBack)
             EXPECT_EQ(window.result(), int(QDialog::Accepted));
         }
         const TPayerRecord onDisk = ReadPayer(payerFile());
-        EXPECT_EQ(LoadPayerEntries(onDisk), c.entries);
+        EXPECT_EQ(EditedTexts(onDisk), EditedTexts(c.entries));
         EXPECT_EQ(onDisk.text(PayerField::CityStZip), QStringLiteral("Albany NY 12207"));
         EXPECT_EQ(onDisk.flag(PayerField::SignerPresent), c.signerPresent);
         EXPECT_EQ(PasswordBytes(onDisk), password);
@@ -328,12 +335,12 @@ TEST_F(PayerDialogTest, WhatIsTypedReachesTheFileAndComesBack)
         // Shown again, the window holds exactly what was stored.
         TFrmPayer again(m_data);
         ShowActive(again);
-        EXPECT_EQ(again.PhoneNum->displayText(), c.entries.PhoneNum);
-        EXPECT_EQ(again.FaxNum->displayText(), c.entries.FaxNum);
-        EXPECT_EQ(again.EmpIDNum->displayText(), c.entries.EmpIDNum);
-        EXPECT_EQ(again.SocSecNum->displayText(), c.entries.SocSecNum);
-        EXPECT_EQ(again.State->StateCode(), c.entries.State);
-        EXPECT_EQ(again.StateName2->StateCode(), c.entries.StateName2);
+        EXPECT_EQ(Edit(again, "PhoneNum")->displayText(), c.entries.text(PayerField::PhoneNum));
+        EXPECT_EQ(Edit(again, "FaxNum")->displayText(), c.entries.text(PayerField::FaxNum));
+        EXPECT_EQ(Edit(again, "EmpIDNum")->displayText(), c.entries.text(PayerField::EmpIDNum));
+        EXPECT_EQ(Edit(again, "SocSecNum")->displayText(), c.entries.text(PayerField::SocSecNum));
+        EXPECT_EQ(State(again, "State")->StateCode(), c.entries.text(PayerField::State));
+        EXPECT_EQ(State(again, "StateName2")->StateCode(), c.entries.text(PayerField::StateName2));
         again.BtnOk->click();
         EXPECT_EQ(ReadPayer(payerFile()), onDisk) << "an unchanged window stores the same bytes";
     }
@@ -344,12 +351,12 @@ TEST_F(PayerDialogTest, ZeroRecordShowsSkeletonsAndUnknownCodesShowNoSelection)
     m_data.WorkPayer.setText(PayerField::StateName1, QStringLiteral("ZZ"));
     TFrmPayer window(m_data);
     ShowActive(window);
-    EXPECT_EQ(window.PhoneNum->displayText(), kNoPhone);
-    EXPECT_EQ(window.EmpIDNum->displayText(), kNoEIN);
-    EXPECT_EQ(window.SocSecNum->displayText(), kNoSSN);
-    EXPECT_EQ(window.State->currentIndex(), -1);
-    EXPECT_EQ(window.StateName1->currentIndex(), -1);
-    EXPECT_EQ(window.focusWidget(), window.PayerName);
+    EXPECT_EQ(Edit(window, "PhoneNum")->displayText(), kNoPhone);
+    EXPECT_EQ(Edit(window, "EmpIDNum")->displayText(), kNoEIN);
+    EXPECT_EQ(Edit(window, "SocSecNum")->displayText(), kNoSSN);
+    EXPECT_EQ(State(window, "State")->currentIndex(), -1);
+    EXPECT_EQ(State(window, "StateName1")->currentIndex(), -1);
+    EXPECT_EQ(window.focusWidget(), Edit(window, "PayerName"));
     window.hide();
 }
 
@@ -371,16 +378,16 @@ TEST_F(PayerDialogTest, EscapeAndCloseValidateLikeOk)
         EXPECT_EQ(m_user.messageTexts(), QStringList{QStringLiteral("Payer name is missing.")});
         EXPECT_TRUE(window.isVisible());
 
-        PayerEntries e = ValidEntries();
-        e.StateID1.clear();
+        TPayerRecord e = ValidPayer();
+        e.setText(PayerField::StateID1, QString());
         Fill(window, e);
         leave(window);
         EXPECT_EQ(m_user.messageTexts().last(), QStringLiteral("Primary state ID number is missing."));
-        EXPECT_EQ(window.focusWidget(), window.StateID1);
+        EXPECT_EQ(window.focusWidget(), Edit(window, "StateID1"));
         EXPECT_TRUE(window.isVisible());
         EXPECT_EQ(ReadPayer(payerFile()).text(PayerField::PayerName), QString());
 
-        TypeInto(window.StateID1, QStringLiteral("42"));
+        TypeInto(Edit(window, "StateID1"), QStringLiteral("42"));
         leave(window);
         EXPECT_EQ(m_user.messages().size(), 2);
         EXPECT_FALSE(window.isVisible());
@@ -391,18 +398,18 @@ TEST_F(PayerDialogTest, EscapeAndCloseValidateLikeOk)
 
 TEST_F(PayerDialogTest, ShowPayerDialogRunsTheWindowForTheOpenFile)
 {
-    DialogRunner::QueueScript([](QDialog &dialog) {
+    m_user.QueueWindow([](QDialog &dialog) {
         auto &window = static_cast<TFrmPayer &>(dialog);
         window.BtnOk->click();
         EXPECT_TRUE(window.isVisible()) << "an empty payer cannot leave";
-        Fill(window, ValidEntries());
+        Fill(window, ValidPayer());
         window.BtnOk->click();
         return window.result();
     });
     ShowPayerDialog(m_data, nullptr);
-    EXPECT_FALSE(DialogRunner::HasQueuedScripts());
+    EXPECT_EQ(m_user.QueuedWindows(), 0);
     EXPECT_EQ(m_user.messageTexts(), QStringList{QStringLiteral("Payer name is missing.")});
-    EXPECT_EQ(LoadPayerEntries(ReadPayer(payerFile())), ValidEntries());
+    EXPECT_EQ(EditedTexts(ReadPayer(payerFile())), EditedTexts(ValidPayer()));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // with the boxes where the screen lays its labels and controls free of the drawing's lines and
 // captions, so that no control hides a part of the form.
 #include "printing/render/FormPicture.h"
-#include "forms/ScreenLayout.h"
+#include "forms/FormBinding.h"
 #include "helpers/AppException.h"
 #include "support/QtPrinters.h"
 
@@ -68,17 +68,17 @@ TEST_F(FormPictureTest, UnknownBoxIsAnErrorNamingReportAndBox)
 TEST_F(FormPictureTest, ScreenItemsHideNothingOfTheForm)
 {
     for (const double pixelsPerInch : {96.0, 120.0, 144.0}) {
-        for (const ScreenLayout &layout : ScreenLayouts()) {
-            SCOPED_TRACE(std::string(layout.report.data(), std::size_t(layout.report.size())) + " at "
+        for (const FormBinding &binding : FormBindings()) {
+            SCOPED_TRACE(std::string(binding.report.data(), std::size_t(binding.report.size())) + " at "
                          + std::to_string(int(pixelsPerInch)));
-            const FormPicture picture(m_project.Report(layout.report), pixelsPerInch);
-            for (const ScreenItem &item : layout.items) {
-                if (item.kind == ScreenItemKind::Check || item.kind == ScreenItemKind::Caption
-                    || item.kind == ScreenItemKind::Cover)
+            const FormPicture picture(m_project.Report(binding.report), pixelsPerInch);
+            for (const ControlBinding &item : binding.controls) {
+                if (item.kind == ControlKind::CheckCell || item.kind == ControlKind::Caption
+                    || item.kind == ControlKind::Cover)
                     continue;
                 const QRect inside = picture.boxRect(QString(item.box)).adjusted(1, 1, -1, -1);
                 EXPECT_EQ(darkPixels(picture.image(), inside), 0)
-                    << std::string(item.name.data(), std::size_t(item.name.size()));
+                    << std::string(item.control.data(), std::size_t(item.control.size()));
             }
         }
     }

@@ -5,8 +5,7 @@
 #include "storage/FrmDataModule.h"
 #include "storage/Settings.h"
 #include "support/RecordFiles.h"
-#include "support/ScriptedUserInterface.h"
-#include "ui/DialogRunner.h"
+#include "support/ScriptedUser.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -55,8 +54,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    ScriptedUserInterface m_user;
-    ScopedUserInterface m_installed{m_user};
+    ScriptedUser m_user;
     AppFolders m_folders = folders();
     Settings m_settings;
     TFrmDataModule m_data;
@@ -144,26 +142,26 @@ TEST_F(MainWindowTest, RecentFileThatIsGoneSaysSoAndStaysInTheList)
 TEST_F(MainWindowTest, NewCreatesTheFileInTheDataFolderAndOpensIt)
 {
     m_main->FormShow({}, m_dir.path(), false);
-    DialogRunner::QueueScript([](QDialog &dialog) {
+    m_user.QueueWindow([](QDialog &dialog) {
         QTest::keyClicks(static_cast<TFrmNewFileDlg &>(dialog).NewFileName, QStringLiteral("Acme & Co"));
         return int(QDialog::Accepted);
     });
     // Then the payer dialog, already holding the name typed.
     QString payerNameShown;
-    DialogRunner::QueueScript([&payerNameShown](QDialog &dialog) {
+    m_user.QueueWindow([&payerNameShown](QDialog &dialog) {
         payerNameShown = dialog.findChild<QLineEdit *>(QStringLiteral("PayerName"))->text();
         return int(QDialog::Accepted);
     });
     // And then the payee dialog on the first (empty) payee.
     bool payeeShown = false;
-    DialogRunner::QueueScript([&payeeShown](QDialog &dialog) {
+    m_user.QueueWindow([&payeeShown](QDialog &dialog) {
         payeeShown = dialog.windowTitle() == QStringLiteral("Payee Data");
         return int(QDialog::Accepted);
     });
     m_main->command(QStringLiteral("MnuNew"))->trigger();
     EXPECT_TRUE(payeeShown);
     EXPECT_EQ(payerNameShown, QStringLiteral("Acme & Co"));
-    EXPECT_FALSE(DialogRunner::HasQueuedScripts());
+    EXPECT_EQ(m_user.QueuedWindows(), 0);
 
     EXPECT_TRUE(m_data.PayerFileOpen);
     EXPECT_EQ(m_data.CurrentFileName, m_folders.DataFolder + QStringLiteral("Acme & Co.PE22"));
@@ -193,7 +191,7 @@ TEST_F(MainWindowTest, ErrorsOfACommandAreShownAndTheProgramGoesOn)
     const QString file = makePayerFile(QStringLiteral("Acme"), QStringLiteral("Acme"));
     m_main->FormShow({file}, m_dir.path(), false);
     // Restore from a folder without a backup: the copy error reaches the error display.
-    DialogRunner::QueueScript([this](QDialog &dialog) {
+    m_user.QueueWindow([this](QDialog &dialog) {
         dialog.findChild<QLineEdit *>(QStringLiteral("Path"))->setText(m_dir.filePath(QStringLiteral("empty")));
         return int(QDialog::Accepted);
     });

@@ -1,8 +1,11 @@
 // The help window and its pages, driven for real under the offscreen platform.
 #include "shell/ui/HelpWindow.h"
-#include "support/ScriptedUserInterface.h"
+#include "shell/ui/QtUserInterface.h"
+#include "support/ScriptedUser.h"
+#include "ui/HelpButton.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
@@ -151,8 +154,7 @@ protected:
         return window.findChild<QPushButton *>(QString::fromLatin1(name));
     }
 
-    ScriptedUserInterface m_user;
-    ScopedUserInterface m_installed{m_user};
+    ScriptedUser m_user;
 };
 
 TEST_F(HelpWindowTest, EveryTopicOpensThePageNamingItsSubject)
@@ -318,6 +320,39 @@ TEST_F(HelpWindowTest, TheWindowGoesWhenTheApplicationQuitsAndComesBackOnRequest
     HelpWindow::ShowTopic(9);
     ASSERT_NE(HelpWindow::Instance(), nullptr);
     EXPECT_EQ(HelpWindow::Instance()->browser()->source(), PageUrl(9));
+}
+
+// Asked for from a modal window (its help button or F1), the help window opens in front of it and
+// takes the mouse and keys while that window is open; it goes when the window goes.
+TEST(HelpOverAModalWindow, IsUsableWhileTheWindowIsOpen)
+{
+    QtUserInterface ui;
+    ui.setHelpViewer(&HelpWindow::ShowTopic);
+    ScopedUserInterface installed(ui);
+    auto dialog = std::make_unique<QDialog>();
+    QPushButton *help = MakeHelpButton(*dialog, 10);
+    QPointer<HelpWindow> window;
+    bool ran = false;
+    QTimer::singleShot(0, dialog.get(), [&] {
+        EXPECT_EQ(QApplication::activeModalWidget(), dialog.get());
+        help->click();
+        window = HelpWindow::Instance();
+        ASSERT_FALSE(window.isNull());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->browser()->source(), PageUrl(10));
+        // A click through the window system, as the user's mouse makes it: a window blocked by
+        // the modal one would never see it.
+        const QPushButton *contents = window->findChild<QPushButton *>(QStringLiteral("BtnContents"));
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                          contents->mapTo(window.data(), contents->rect().center()));
+        EXPECT_EQ(window->browser()->source(), PageUrl(1));
+        ran = true;
+        dialog->reject();
+    });
+    dialog->exec();
+    EXPECT_TRUE(ran);
+    dialog.reset();
+    EXPECT_TRUE(window.isNull()) << "the help went with its window";
 }
 
 } // namespace

@@ -2,15 +2,18 @@
 #include "controls/ui/FilterEdit.h"
 #include "controls/ui/TabbedListBox.h"
 #include "payers/PasswordCipher.h"
+#include "payers/ui/FrmPayee.h"
+#include "payers/ui/FrmPayer.h"
 #include "shell/SystemMemory.h"
 #include "shell/ui/FrmAboutBox.h"
+#include "shell/ui/FrmBackup.h"
 #include "shell/ui/FrmNewFileDlg.h"
 #include "shell/ui/FrmPassword.h"
+#include "shell/ui/FrmRestore.h"
 #include "shell/ui/FrmTransfer.h"
 #include "storage/FrmDataModule.h"
 #include "support/RecordFiles.h"
-#include "support/ScriptedUserInterface.h"
-#include "ui/DialogRunner.h"
+#include "support/ScriptedUser.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,6 +26,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+#include <memory>
+
 #include <gtest/gtest.h>
 
 using namespace kovrin;
@@ -33,16 +39,13 @@ namespace {
 class ShellWindowsTest : public ::testing::Test
 {
 protected:
-    ~ShellWindowsTest() override { DialogRunner::ClearScripts(); }
-
     QTemporaryDir m_dir;
-    ScriptedUserInterface m_user;
-    ScopedUserInterface m_installed{m_user};
+    ScriptedUser m_user;
 };
 
 TEST_F(ShellWindowsTest, NewFileNameTakesOnlyFileNameCharactersAndBlankMeansCancel)
 {
-    DialogRunner::QueueScript([](QDialog &dialog) {
+    m_user.QueueWindow([](QDialog &dialog) {
         auto &window = static_cast<TFrmNewFileDlg &>(dialog);
         QTest::keyClicks(window.NewFileName, QStringLiteral("Smith & Co/2022: {Main}"));
         EXPECT_EQ(window.NewFileName->text(), QStringLiteral("Smith & Co2022 {Main}"));
@@ -50,7 +53,7 @@ TEST_F(ShellWindowsTest, NewFileNameTakesOnlyFileNameCharactersAndBlankMeansCanc
     });
     EXPECT_EQ(AskNewFileName(nullptr), QStringLiteral("Smith & Co2022 {Main}"));
 
-    DialogRunner::QueueScript([](QDialog &dialog) {
+    m_user.QueueWindow([](QDialog &dialog) {
         QTest::keyClicks(static_cast<TFrmNewFileDlg &>(dialog).NewFileName, QStringLiteral("   "));
         return int(QDialog::Accepted);
     });
@@ -206,10 +209,90 @@ TEST_F(ShellWindowsTest, TransferPathErrorsKeepThePathEntryPhase)
 
 namespace {
 
+// A name is shown as it is ("&" once), and a long path loses its middle rather than widening the
+// window; the whole path is in its tooltip.
+TEST_F(ShellWindowsTest, BackupAndRestoreShowTheFileAsItIsWithoutGrowing)
+{
+    const QString shortFile = QStringLiteral("/home/kim/Acme & Sons.PE22");
+    TFrmBackup backup(shortFile, QString());
+    backup.show();
+    EXPECT_EQ(backup.findChild<QLabel *>(QStringLiteral("LblFileName"))->text(), QStringLiteral("Acme & Sons.PE22"));
+
+    TFrmRestore narrow(shortFile, QString());
+    narrow.show();
+    const QString longFile = QStringLiteral("/home/kim/Documents/Kovrin/2022/Data/Clients/Northern Valley Region/"
+                                            "Acme & Sons Wholesale.PE22");
+    ASSERT_GE(longFile.size(), 90);
+    TFrmRestore wide(longFile, QString());
+    wide.show();
+    QApplication::processEvents();
+    const QLabel *name = wide.findChild<QLabel *>(QStringLiteral("LblFileName"));
+    EXPECT_EQ(wide.width(), narrow.width());
+    EXPECT_TRUE(name->text().startsWith(QStringLiteral("/home/kim/"))) << name->text().toStdString();
+    EXPECT_TRUE(name->text().endsWith(QStringLiteral("Wholesale.PE22"))) << name->text().toStdString();
+    EXPECT_TRUE(name->text().contains(QChar(0x2026)));
+    EXPECT_EQ(name->toolTip(), longFile);
+}
+
+// Every window of the program has a dialog border: it is as large as its contents, no larger.
+TEST_F(ShellWindowsTest, NoDialogCanBeResized)
+{
+    TFrmDataModule data;
+    data.OpenPayerFile(m_dir.filePath(QStringLiteral("Acme.PE22")));
+    using Make = std::function<std::unique_ptr<QDialog>()>;
+    const std::pair<const char *, Make> windows[] = {
+        {"About", [] { return std::make_unique<TFrmAboutBox>(); }},
+        {"New Payer", [] { return std::make_unique<TFrmNewFileDlg>(); }},
+        {"Password", [&] { return std::make_unique<TFrmPassword>(data); }},
+        {"Backup", [] { return std::make_unique<TFrmBackup>(QStringLiteral("/a/Acme.PE22"), QString()); }},
+        {"Restore", [] { return std::make_unique<TFrmRestore>(QStringLiteral("/a/Acme.PE22"), QString()); }},
+        {"Payer Data", [&] { return std::make_unique<TFrmPayer>(data); }},
+        {"Payee Data", [&] { return std::make_unique<TFrmPayee>(data); }},
+    };
+    for (const auto &[name, make] : windows) {
+        SCOPED_TRACE(name);
+        const std::unique_ptr<QDialog> window = make();
+        window->show();
+        QApplication::processEvents();
+        EXPECT_EQ(window->minimumSize(), window->maximumSize());
+        EXPECT_EQ(window->size(), window->maximumSize());
+        window->hide();
+    }
+}
+
+// F1 anywhere in a window opens its help topic.
+TEST_F(ShellWindowsTest, F1OpensTheHelpTopicOfEveryWindow)
+{
+    TFrmDataModule data;
+    data.OpenPayerFile(m_dir.filePath(QStringLiteral("Acme.PE22")));
+    AppFolders folders;
+    folders.DataFolder = m_dir.path() + u'/';
+    using Make = std::function<std::unique_ptr<QDialog>()>;
+    const std::tuple<const char *, Make, int> windows[] = {
+        {"Payer Data", [&] { return std::make_unique<TFrmPayer>(data); }, 10},
+        {"Payee Data", [&] { return std::make_unique<TFrmPayee>(data); }, 11},
+        {"New Payer", [] { return std::make_unique<TFrmNewFileDlg>(); }, 6},
+        {"Transfer", [&] { return std::make_unique<TFrmTransfer>(folders); }, 20},
+        {"Password", [&] { return std::make_unique<TFrmPassword>(data); }, 22},
+    };
+    for (const auto &[name, make, topic] : windows) {
+        SCOPED_TRACE(name);
+        m_user.clear();
+        const std::unique_ptr<QDialog> window = make();
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QApplication::processEvents();
+        QWidget *focus = window->focusWidget() ? window->focusWidget() : window.get();
+        QTest::keyClick(focus, Qt::Key_F1);
+        EXPECT_EQ(m_user.helpTopics(), QList<int>{topic});
+        window->hide();
+    }
+    data.ClosePayerFile();
+}
+
 TEST(AboutBox, ShowsProductVersionAndTheMachinesMemory)
 {
-    ScriptedUserInterface user;
-    ScopedUserInterface installed(user);
+    ScriptedUser user;
     TFrmAboutBox about;
     EXPECT_EQ(about.windowTitle(), QStringLiteral("About Kovrin"));
     EXPECT_EQ(about.findChild<QLabel *>(QStringLiteral("LblProductName"))->text(),

@@ -3,7 +3,7 @@
 #include "helpers/AppException.h"
 #include "shell/ui/NetworkDownloader.h"
 #include "support/RecordFiles.h"
-#include "support/ScriptedUserInterface.h"
+#include "support/ScriptedUser.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
@@ -86,8 +86,7 @@ class WebUpdateTest : public ::testing::Test
 protected:
     QTemporaryDir m_dir;
     TinyHttpServer m_server;
-    ScriptedUserInterface m_user;
-    ScopedUserInterface m_installed{m_user};
+    ScriptedUser m_user;
     NetworkDownloader m_downloader{5000};
     WebUpdate m_update{m_downloader, m_server.url(), m_dir.path()};
 };

@@ -4,8 +4,7 @@
 #include "controls/ui/TabbedListBox.h"
 #include "storage/FrmDataModule.h"
 #include "support/RecordFiles.h"
-#include "support/ScriptedUserInterface.h"
-#include "ui/DialogRunner.h"
+#include "support/ScriptedUser.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -39,8 +38,6 @@ void clickLine(TFrmRecList &window, int row)
 class RecListTest : public ::testing::Test
 {
 protected:
-    ~RecListTest() override { DialogRunner::ClearScripts(); }
-
     QString open(const std::vector<TPayeeRecord> &payees)
     {
         const QString path = m_dir.filePath(QStringLiteral("Acme.PE22"));
@@ -50,8 +47,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    ScriptedUserInterface m_user;
-    ScopedUserInterface m_installed{m_user};
+    ScriptedUser m_user;
     TFrmDataModule m_data;
 };
 
@@ -59,7 +55,7 @@ TEST_F(RecListTest, ListsPayeesByNameAndOkMakesTheHighlightedOneCurrent)
 {
     open({Business(QStringLiteral("Baker")), Individual(QStringLiteral("Adams"), QStringLiteral("John")),
           Individual(QStringLiteral("Carter"), QStringLiteral("Ann"))});
-    DialogRunner::QueueScript([](QDialog &dialog) {
+    m_user.QueueWindow([](QDialog &dialog) {
         auto &window = static_cast<TFrmRecList &>(dialog);
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Payee List"));
         EXPECT_EQ(lines(window),
@@ -75,7 +71,7 @@ TEST_F(RecListTest, ListsPayeesByNameAndOkMakesTheHighlightedOneCurrent)
         return window.result();
     });
     ShowPayeeList(m_data, nullptr);
-    EXPECT_FALSE(DialogRunner::HasQueuedScripts());
+    EXPECT_EQ(m_user.QueuedWindows(), 0);
     EXPECT_EQ(m_data.RSPayee.CurrentRecord(), 3);
     EXPECT_EQ(m_data.WorkPayee.text(PayeeField::LastName), QStringLiteral("Carter"));
 }
@@ -88,7 +84,7 @@ TEST_F(RecListTest, TwentyFivePayeesScrollAndTheTenthLineIsChosenWithEnter)
         payees.push_back(Business(QStringLiteral("Payee %1").arg(i, 2, 10, QLatin1Char('0'))));
     open(payees);
 
-    DialogRunner::QueueScript([](QDialog &dialog) {
+    m_user.QueueWindow([](QDialog &dialog) {
         auto &window = static_cast<TFrmRecList &>(dialog);
         EXPECT_EQ(window.RecordListBox->count(), 25);
         EXPECT_EQ(window.height(), 217);
@@ -124,7 +120,7 @@ TEST_F(RecListTest, DoubleClickChoosesAndCancelEscapeOrNoLineKeepTheCurrentPayee
         [](TFrmRecList &w) { w.BtnOk->click(); }, // nothing highlighted
     };
     for (const Close &close : closers) {
-        DialogRunner::QueueScript([&close](QDialog &dialog) {
+        m_user.QueueWindow([&close](QDialog &dialog) {
             auto &window = static_cast<TFrmRecList &>(dialog);
             close(window);
             EXPECT_EQ(window.Selected, -1);
@@ -136,7 +132,7 @@ TEST_F(RecListTest, DoubleClickChoosesAndCancelEscapeOrNoLineKeepTheCurrentPayee
         EXPECT_EQ(m_data.WorkPayee.text(PayeeField::PayeeName), QStringLiteral("Carter"));
     }
 
-    DialogRunner::QueueScript([](QDialog &dialog) {
+    m_user.QueueWindow([](QDialog &dialog) {
         auto &window = static_cast<TFrmRecList &>(dialog);
         TTabbedListBox *list = window.RecordListBox;
         clickLine(window, 0);
@@ -153,9 +149,8 @@ TEST_F(RecListTest, DoubleClickChoosesAndCancelEscapeOrNoLineKeepTheCurrentPayee
 TEST_F(RecListTest, OnePayeeGetsAMessageInsteadOfTheList)
 {
     open({Business(QStringLiteral("Baker"))});
-    DialogRunner::QueueScript([](QDialog &) { return 0; });
     ShowPayeeList(m_data, nullptr);
-    EXPECT_TRUE(DialogRunner::HasQueuedScripts()) << "no window was shown";
+    EXPECT_EQ(m_user.WindowsRun(), 0) << "no window was shown";
     ASSERT_EQ(m_user.messages().size(), 1);
     EXPECT_EQ(m_user.messages().at(0).text,
               QStringLiteral("The list window is not available when\nthere is only 1 record in the database"));

@@ -4,7 +4,7 @@
 #include "helpers/AppException.h"
 #include "storage/FrmDataModule.h"
 #include "support/RecordFiles.h"
-#include "support/ScriptedUserInterface.h"
+#include "support/ScriptedUser.h"
 
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -64,8 +64,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    ScriptedUserInterface m_user;
-    ScopedUserInterface m_installed{m_user};
+    ScriptedUser m_user;
     QStringList m_log;
 };
 
