@@ -4,11 +4,12 @@
 #include "payers/PasswordCipher.h"
 #include "storage/FrmDataModule.h"
 #include "support/RecordFiles.h"
-#include "support/ScriptedUserInterface.h"
+#include "support/ScriptedUser.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -52,8 +53,7 @@ protected:
     QTemporaryDir m_dir;
     QString m_backup = m_dir.filePath(QStringLiteral("usb"));
     AppFolders m_folders = folders();
-    ScriptedUserInterface m_user;
-    ScopedUserInterface m_installed{m_user};
+    ScriptedUser m_user;
     TFrmDataModule m_data;
     PayerFileCommands m_commands{m_data, m_folders};
 };
@@ -201,6 +201,79 @@ TEST_F(PayerFileCommandsTest, BackupIntoTheFilesOwnFolderIsRefused)
     EXPECT_TRUE(m_user.busyMessages().isEmpty());
     EXPECT_EQ(ReadWholeFile(file), before);
     EXPECT_TRUE(m_data.PayerFileOpen);
+}
+
+// Two copies of the program on one payer file: the second browses it. No copy command of either
+// replaces a file another copy holds open, and what the first writes keeps reaching the disk.
+TEST_F(PayerFileCommandsTest, NoCopyReplacesAFileAnotherCopyHoldsOpen)
+{
+    const QString file = openProtectedPair();
+    m_commands.BackupTo(m_backup);
+    const QString backupFile = m_backup + QStringLiteral("/Acme.PE22");
+    // The first copy adds a payee after the backup was taken.
+    m_data.RSPayee.NewRec();
+    m_data.WorkPayee = Business(QStringLiteral("Carter"));
+    m_data.PostPayee();
+    const QByteArray withCarter = ReadWholeFile(file);
+    const QByteArray backup = ReadWholeFile(backupFile);
+
+    TFrmDataModule second;
+    PayerFileCommands secondCommands{second, m_folders};
+    m_user.answerNextPassword(QStringLiteral("Secret7"));
+    secondCommands.OpenChosen(file);
+    ASSERT_TRUE(second.RSPayee.BrowseOnly());
+    // A third copy has the backup itself open.
+    TFrmDataModule third;
+    third.ReopenWithoutPassword = true;
+    third.OpenPayerFile(backupFile);
+    ASSERT_TRUE(third.RSPayee.Active());
+
+    const QString heldElsewhere =
+        QStringLiteral("Acme.PE22 is open in another copy of Kovrin 2022.\nClose it there and try again.");
+    struct Case
+    {
+        const char *name;
+        std::function<void()> command;
+        QString message;
+    };
+    const Case cases[] = {
+        {"restore in the browsing copy", [&] { secondCommands.RestoreFrom(m_backup); },
+         QStringLiteral("This payer file is open in another copy of Kovrin 2022, so it can only be browsed here.\n"
+                        "Close it there before restoring it.")},
+        {"restore in the writing copy", [&] { m_commands.RestoreFrom(m_backup); }, heldElsewhere},
+        {"backup onto the backup another copy has open", [&] { m_commands.BackupTo(m_backup); }, heldElsewhere},
+        {"save as onto the backup another copy has open",
+         [&] {
+             m_user.answerNextFile(backupFile);
+             m_commands.SaveAs();
+         },
+         heldElsewhere},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_user.clear();
+        c.command();
+        EXPECT_EQ(m_user.messageTexts(), QStringList{c.message});
+        EXPECT_TRUE(m_user.busyMessages().isEmpty()) << "nothing was copied";
+        EXPECT_EQ(ReadWholeFile(file), withCarter);
+        EXPECT_EQ(ReadWholeFile(backupFile), backup);
+        EXPECT_EQ(m_data.CurrentFileName, file);
+        EXPECT_TRUE(second.RSPayee.BrowseOnly());
+        EXPECT_FALSE(m_data.RSPayee.BrowseOnly());
+    }
+
+    // The first copy still writes into the file on disk.
+    m_data.WorkPayee.setAmount(PayeeField::F1099NEC1, 640);
+    m_data.PostPayee();
+    EXPECT_EQ(ReadPayees(file).at(1).amount(PayeeField::F1099NEC1), 640);
+
+    // With the other copies gone, the same restore goes through.
+    third.ClosePayerFile();
+    second.ClosePayerFile();
+    m_user.clear();
+    m_commands.RestoreFrom(m_backup);
+    EXPECT_EQ(m_user.messageTexts(), QStringList{QStringLiteral("File restore completed successfully")});
+    EXPECT_EQ(ReadPayees(file).size(), 1u);
 }
 
 TEST_F(PayerFileCommandsTest, RecentFileIsReopenedAndAGoneOneIsReported)
