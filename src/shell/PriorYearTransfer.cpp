@@ -126,7 +126,13 @@ bool PriorYearTransfer::TransferData(const QString &priorPayerName, bool noOverw
         readWhole(findIgnoringCase(m_priorFolder, changeExtension(priorPayerName, kPriorPayeeExtension)),
                   QStringLiteral("2021 payee file"));
 
-    // Record 1 of the payer file; a short file reads as far as it goes, the rest zero.
+    // Record 1 of the payer file. A file without a whole record is damaged: converting it would
+    // write an empty payer, over a good one when overwriting was asked for.
+    if (priorPayer.size() < TPriorPayerRecord::RecordSize) {
+        throw ETransferException(
+            QStringLiteral("The 2021 payer file \"%1\" is damaged: it does not hold a whole payer record.")
+                .arg(QDir::toNativeSeparators(m_priorFolder + priorPayerName)));
+    }
     TPriorPayerRecord payer;
     payer.assign(
         std::span(reinterpret_cast<const std::uint8_t *>(priorPayer.constData()), std::size_t(priorPayer.size())));

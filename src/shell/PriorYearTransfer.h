@@ -23,7 +23,8 @@ public:
     // Converts one pair; `priorPayerName` is a ".PR21" file name. Returns false, writing nothing,
     // when the 2022 pair exists and `noOverwrite` is set. Both old files are read before anything
     // is written, so a missing or unreadable ".PE21" leaves no half pair behind; such a failure,
-    // or one while writing, throws ETransferException with the system's reason.
+    // or one while writing, throws ETransferException with the system's reason; so does a ".PR21"
+    // without a whole payer record (an empty or cut file), naming it.
     bool TransferData(const QString &priorPayerName, bool noOverwrite) const;
 
     // The folder path with a trailing separator.

@@ -5,6 +5,7 @@
 #include "support/RecordFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -122,6 +123,42 @@ TEST_F(PriorYearTransferTest, MissingPayeeFileIsAClearErrorAndWritesNoHalfPair)
     }
     EXPECT_FALSE(QFileInfo::exists(m_data + QStringLiteral("/Lonely.PR22")));
     EXPECT_FALSE(QFileInfo::exists(m_data + QStringLiteral("/Lonely.PE22")));
+}
+
+// A payer file without a whole record 1 (empty, or cut short) is damaged: it is named, and
+// nothing is written, not even over the good 2022 pair when overwriting was asked for.
+TEST_F(PriorYearTransferTest, PayerFileWithoutAWholeRecordIsAnErrorAndWritesNothing)
+{
+    TPayerRecord good;
+    good.setText(PayerField::PayerName, QStringLiteral("Acme Stores"));
+    const QByteArray goodPayer = ImageOf(good);
+    const QByteArray goodPayees = ImageOf(Business(QStringLiteral("Keep me")));
+    for (const int size : {0, 100, 447}) {
+        SCOPED_TRACE(size);
+        WriteWholeFile(m_prior + QStringLiteral("/Acme.PR21"), QByteArray(size, 'A'));
+        WritePayees(m_prior + QStringLiteral("/Acme.PE21"), {priorPayee(QStringLiteral("Smith"), 1)});
+        WriteWholeFile(m_data + QStringLiteral("/Acme.PR22"), goodPayer);
+        WriteWholeFile(m_data + QStringLiteral("/Acme.PE22"), goodPayees);
+        for (const bool noOverwrite : {true, false}) {
+            try {
+                m_transfer.TransferData(QStringLiteral("Acme.PR21"), noOverwrite);
+                EXPECT_TRUE(noOverwrite) << "overwriting raised no error";
+            } catch (const ETransferException &e) {
+                EXPECT_FALSE(noOverwrite) << "a pair not to overwrite is skipped, not read";
+                EXPECT_EQ(e.message(), QStringLiteral("The 2021 payer file \"") + m_prior
+                                           + QStringLiteral("/Acme.PR21\" is damaged: it does not hold a whole "
+                                                            "payer record."));
+            }
+            EXPECT_EQ(ReadWholeFile(m_data + QStringLiteral("/Acme.PR22")), goodPayer);
+            EXPECT_EQ(ReadWholeFile(m_data + QStringLiteral("/Acme.PE22")), goodPayees);
+        }
+    }
+    // Into an empty data folder nothing is written either.
+    QFile::remove(m_data + QStringLiteral("/Acme.PR22"));
+    QFile::remove(m_data + QStringLiteral("/Acme.PE22"));
+    EXPECT_THROW(m_transfer.TransferData(QStringLiteral("Acme.PR21"), true), ETransferException);
+    EXPECT_FALSE(QFileInfo::exists(m_data + QStringLiteral("/Acme.PR22")));
+    EXPECT_FALSE(QFileInfo::exists(m_data + QStringLiteral("/Acme.PE22")));
 }
 
 TEST_F(PriorYearTransferTest, PayeeFileInAnotherLetterCaseIsFound)
