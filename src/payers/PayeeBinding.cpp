@@ -80,8 +80,9 @@ void composePayee(TPayeeRecord &payee)
     if (individual(payee))
         payee.setText(PayeeField::PayeeName,
                       ComposePayeeName(payee.text(PayeeField::FirstName), payee.text(PayeeField::LastName)));
-    payee.setText(PayeeField::CityStZip, payee.text(PayeeField::City) + u' ' + payee.text(PayeeField::State) + u' '
-                                             + payee.text(PayeeField::ZipCode));
+    payee.setText(PayeeField::CityStZip,
+                  payee.text(PayeeField::City) + u' ' + payee.text(PayeeField::State) + u' '
+                      + payee.text(PayeeField::ZipCode));
 }
 
 } // namespace

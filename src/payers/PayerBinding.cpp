@@ -149,9 +149,9 @@ const Rule kRules[] = {
 // Composed from what the record now holds, so each part is already cut to its width.
 void composePayer(TPayerRecord &payer)
 {
-    payer.setText(PayerField::CityStZip,
-                  ComposeCityStZip(payer.text(PayerField::City), payer.text(PayerField::State),
-                                   payer.text(PayerField::ZipCode)));
+    payer.setText(
+        PayerField::CityStZip,
+        ComposeCityStZip(payer.text(PayerField::City), payer.text(PayerField::State), payer.text(PayerField::ZipCode)));
     payer.setFlag(PayerField::SignerPresent, IsSignerPresent(payer.text(PayerField::SignerName)));
 }
 

@@ -74,18 +74,18 @@ struct ControlPlace
 // user edits it and where it sits. A window builds its controls from its rows, in tab order.
 struct ControlBinding
 {
-    QLatin1String control;                  // the control's name
+    QLatin1String control; // the control's name
     ControlKind kind = ControlKind::PlainText;
-    QLatin1String field{};                  // the record field, by its name in the record's field
-                                            // table; empty for items that store nothing
-    int width = 0;                          // the most characters it takes; 0: the field's capacity
-    QLatin1String chars{};                  // Text: the valid characters; Masked: the input mask
+    QLatin1String field{}; // the record field, by its name in the record's field
+                           // table; empty for items that store nothing
+    int width = 0;         // the most characters it takes; 0: the field's capacity
+    QLatin1String chars{}; // Text: the valid characters; Masked: the input mask
     LetterCase letterCase = LetterCase::Normal;
-    bool emptyAllowed = false;              // State: no code may be chosen
-    QLatin1String box{};                    // form screens: the named box of the form's drawing
-    ControlPlace place{};                   // dialogs: where the control sits
-    QLatin1String label{};                  // dialogs: the label beside it (CheckBox: its caption)
-    ControlPlace labelPlace{};              // dialogs: where that label sits
+    bool emptyAllowed = false; // State: no code may be chosen
+    QLatin1String box{};       // form screens: the named box of the form's drawing
+    ControlPlace place{};      // dialogs: where the control sits
+    QLatin1String label{};     // dialogs: the label beside it (CheckBox: its caption)
+    ControlPlace labelPlace{}; // dialogs: where that label sits
 };
 
 // Why `row` cannot stand in a window over records of the field table `fields`: its field is not in

@@ -19,8 +19,8 @@ QValidator::State AnsiTextValidator::validate(QString &input, int &position) con
     for (qsizetype i = 0; i < input.size();) {
         // A character outside the basic plane is two UTF-16 units and goes as a whole.
         const char32_t codePoint = input.at(i).isHighSurrogate() && i + 1 < input.size()
-                                       ? QChar::surrogateToUcs4(input.at(i), input.at(i + 1))
-                                       : input.at(i).unicode();
+            ? QChar::surrogateToUcs4(input.at(i), input.at(i + 1))
+            : input.at(i).unicode();
         const qsizetype units = QChar::requiresSurrogates(codePoint) ? 2 : 1;
         if (IsAnsiStorable(codePoint))
             kept.append(QStringView(input).mid(i, units));

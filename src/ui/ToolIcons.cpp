@@ -1,6 +1,7 @@
 #include "ui/ToolIcons.h"
 
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -122,6 +123,23 @@ void paintGlyph(QPainter &p, ToolGlyph glyph)
     }
 }
 
+// How a disabled command looks: grey and faint, so that it reads as unavailable at a glance on
+// the light menus and the dark tool bar alike. (The style's own disabled look only greys the
+// glyph, which leaves a white form sheet looking the same.)
+QPixmap disabledLook(const QPixmap &enabled)
+{
+    constexpr double kFaintness = 0.35;
+    QImage image = enabled.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = qGray(line[x]);
+            line[x] = qRgba(grey, grey, grey, int(qAlpha(line[x]) * kFaintness));
+        }
+    }
+    return QPixmap::fromImage(image);
+}
+
 } // namespace
 
 QIcon PaintedIcon(int gridSize, const std::function<void(QPainter &)> &paint)
@@ -134,7 +152,9 @@ QIcon PaintedIcon(int gridSize, const std::function<void(QPainter &)> &paint)
         painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(double(size) / gridSize, double(size) / gridSize);
         paint(painter);
+        painter.end();
         icon.addPixmap(pixmap);
+        icon.addPixmap(disabledLook(pixmap), QIcon::Disabled);
     }
     return icon;
 }

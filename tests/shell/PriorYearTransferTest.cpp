@@ -145,9 +145,10 @@ TEST_F(PriorYearTransferTest, PayerFileWithoutAWholeRecordIsAnErrorAndWritesNoth
                 EXPECT_TRUE(noOverwrite) << "overwriting raised no error";
             } catch (const ETransferException &e) {
                 EXPECT_FALSE(noOverwrite) << "a pair not to overwrite is skipped, not read";
-                EXPECT_EQ(e.message(), QStringLiteral("The 2021 payer file \"") + m_prior
-                                           + QStringLiteral("/Acme.PR21\" is damaged: it does not hold a whole "
-                                                            "payer record."));
+                EXPECT_EQ(e.message(),
+                          QStringLiteral("The 2021 payer file \"") + m_prior
+                              + QStringLiteral("/Acme.PR21\" is damaged: it does not hold a whole "
+                                               "payer record."));
             }
             EXPECT_EQ(ReadWholeFile(m_data + QStringLiteral("/Acme.PR22")), goodPayer);
             EXPECT_EQ(ReadWholeFile(m_data + QStringLiteral("/Acme.PE22")), goodPayees);

@@ -28,7 +28,9 @@ constexpr ButtonInfo kButtonInfo[TRSNavigator::kButtonCount] = {
     {"NavBtnDelete", "Delete Record", Qt::Key_D},
 };
 
-const QColor kGlyphInk(0x1d, 0x3b, 0x47);
+// Light on the tool bar's dark buttons: an enabled button must stand out from a disabled one,
+// which is drawn grey and faint.
+const QColor kGlyphInk(0xea, 0xf6, 0xf7);
 
 void triangle(QPainter &p, qreal tipX, qreal baseX)
 {

@@ -2,15 +2,20 @@
 // the screen's hooks, its Alt shortcuts and its layout.
 #include "storage/ui/RSNavigator.h"
 #include "helpers/AppException.h"
+#include "shell/ui/VisualStyle.h"
 #include "storage/FrmDataModule.h"
 #include "support/RecordFiles.h"
 #include "support/ScriptedUser.h"
 
+#include <QApplication>
+#include <QImage>
+#include <QPalette>
 #include <QTemporaryDir>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 using namespace kovrin;
@@ -308,6 +313,46 @@ TEST_F(RSNavigatorTest, BarIsTwentyTwoPixelsPerVisibleButton)
     // No visible button changes nothing.
     navigator.SetVisibleButtons({});
     EXPECT_EQ(navigator.width(), 44);
+}
+
+// How far a button's glyph stands out from the button: the largest difference in lightness (0 to
+// 1) between any of its pixels and the pixel in its corner.
+double glyphContrast(QToolButton &button)
+{
+    const QImage image = button.grab().toImage();
+    const auto lightness = [](QRgb rgb) { return qGray(rgb) / 255.0; };
+    const double background = lightness(image.pixel(1, 1));
+    double most = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            most = std::max(most, std::abs(lightness(image.pixel(x, y)) - background));
+    return most;
+}
+
+// In the program's own colours an enabled button stands out clearly and a disabled one plainly
+// less, so the two tell apart at a glance.
+TEST_F(RSNavigatorTest, EnabledAndDisabledButtonsTellApartInTheProgramsColours)
+{
+    const QPalette palette = QApplication::palette();
+    ApplyCyanNight(*qApp);
+    TFrmDataModule data;
+    open(data, 2);
+    data.RSPayee.LastRec();
+    TRSNavigator navigator;
+    navigator.SetRecordSet(&data.RSPayee);
+    navigator.show();
+    ASSERT_TRUE(navigator.Button(baFirst)->isEnabled());
+    ASSERT_FALSE(navigator.Button(baNext)->isEnabled());
+
+    for (TButtonAction enabled : {baFirst, baPrior, baList, baNew, baDelete}) {
+        SCOPED_TRACE(int(enabled));
+        EXPECT_GE(glyphContrast(*navigator.Button(enabled)), 0.5);
+    }
+    for (TButtonAction disabled : {baNext, baLast}) {
+        SCOPED_TRACE(int(disabled));
+        EXPECT_LE(glyphContrast(*navigator.Button(disabled)), 0.5 * glyphContrast(*navigator.Button(baFirst)));
+    }
+    QApplication::setPalette(palette);
 }
 
 TEST_F(RSNavigatorTest, HintsStartAsRecordHintsAndFollowTheScreen)
