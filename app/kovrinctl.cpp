@@ -40,22 +40,26 @@ const char kUsage[] =
 #endif
     ;
 
+// Written as it is read, one payee at a time: memory stays flat however many payees there are.
 void dump(QTextStream &out, const QString &file)
 {
-    const PayerFileContents contents = ReadPayerFilePair(file);
-    QStringList payees;
-    for (const TPayeeRecord &payee : contents.payees)
-        payees << QStringLiteral("    ") + PayeeToJson(payee, 4);
-    out << "{\n  \"payer\": " << PayerToJson(contents.payer, 2) << ",\n  \"payees\": [\n"
-        << payees.join(QStringLiteral(",\n")) << "\n  ]\n}\n";
+    PayerFileReader reader(file);
+    out << "{\n  \"payer\": " << PayerToJson(reader.Payer(), 2) << ",\n  \"payees\": [\n";
+    TPayeeRecord payee;
+    for (int i = 0; reader.NextPayee(payee); ++i)
+        out << (i ? ",\n    " : "    ") << PayeeToJson(payee, 4);
+    out << "\n  ]\n}\n";
 }
 
+// Only the names and record numbers are kept for the sort, not the records.
 void list(QTextStream &out, const QString &file)
 {
-    const PayerFileContents contents = ReadPayerFilePair(file);
+    PayerFileReader reader(file);
     TPayeeIndex index;
-    for (std::size_t i = 0; i < contents.payees.size(); ++i)
-        index.push_back({PayeeDisplayName(contents.payees[i]), int(i)});
+    index.reserve(std::size_t(reader.PayeeCount()));
+    TPayeeRecord payee;
+    for (int i = 0; reader.NextPayee(payee); ++i)
+        index.push_back({PayeeDisplayName(payee), i});
     SortPayeeIndex(index);
     for (const PayeeIndexEntry &entry : index)
         out << (entry.RecordIndex + 1) << '\t' << entry.DisplayName << '\n';
@@ -63,9 +67,10 @@ void list(QTextStream &out, const QString &file)
 
 void totals(QTextStream &out, const QString &file, FormType form)
 {
-    const PayerFileContents contents = ReadPayerFilePair(file);
+    PayerFileReader reader(file);
     FormTotals totals;
-    for (const TPayeeRecord &payee : contents.payees)
+    TPayeeRecord payee;
+    while (reader.NextPayee(payee))
         totals.add(payee, form);
     out << "FormCount " << totals.FormCount << '\n'
         << "FormTotalAmount " << QString::number(totals.FormTotalAmount, 'f', 2) << '\n'

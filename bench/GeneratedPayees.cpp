@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <map>
+
 using namespace kovrin;
 
 namespace {
@@ -33,19 +35,25 @@ TPayeeRecord generatedPayee(int i)
     return payee;
 }
 
-const QString &payeeFile()
+QString payeeFileOf(int count)
 {
     static QTemporaryDir dir;
-    static const QString path = [] {
-        const QString file = dir.filePath(QStringLiteral("Bench.PE22"));
-        QFile out(file);
-        out.open(QIODevice::WriteOnly);
-        for (int i = 0; i < kPayees; ++i)
-            out.write(reinterpret_cast<const char *>(generatedPayee(i).bytes().data()), TPayeeRecord::RecordSize);
-        QFile payer(dir.filePath(QStringLiteral("Bench.PR22")));
-        payer.open(QIODevice::WriteOnly);
-        payer.write(QByteArray(TPayerRecord::RecordSize, '\0'));
-        return file;
-    }();
+    static std::map<int, QString> written;
+    if (const auto found = written.find(count); found != written.end())
+        return found->second;
+    const QString base = dir.filePath(QStringLiteral("Bench%1").arg(count));
+    QFile out(base + QStringLiteral(".PE22"));
+    out.open(QIODevice::WriteOnly);
+    for (int i = 0; i < count; ++i)
+        out.write(reinterpret_cast<const char *>(generatedPayee(i).bytes().data()), TPayeeRecord::RecordSize);
+    QFile payer(base + QStringLiteral(".PR22"));
+    payer.open(QIODevice::WriteOnly);
+    payer.write(QByteArray(TPayerRecord::RecordSize, '\0'));
+    return written[count] = out.fileName();
+}
+
+const QString &payeeFile()
+{
+    static const QString path = payeeFileOf(kPayees);
     return path;
 }

@@ -10,5 +10,10 @@ inline constexpr int kPayees = 10000;
 
 kovrin::TPayeeRecord generatedPayee(int i);
 
-// The generated pair's payee file, written once per process in a temporary folder.
+// The generated pair's payee file of kPayees payees, written once per process in a temporary
+// folder.
 const QString &payeeFile();
+
+// A generated pair of `count` payees (the first `count` of the same sequence), written once per
+// process and count in a temporary folder.
+QString payeeFileOf(int count);

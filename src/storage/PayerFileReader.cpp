@@ -7,21 +7,33 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <limits>
 #include <optional>
 
 namespace kovrin {
 
 namespace {
 
-QByteArray readFile(const QString &path)
+// Opens `file` for reading and checks that it is `recordSize` bytes times a count in
+// [`least`, `most`]; returns the count.
+qint64 openRecords(QFile &file, int recordSize, qint64 least, qint64 most, const char *what)
 {
-    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw AppException(QStringLiteral("cannot open %1: %2").arg(path, file.errorString()));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw AppException(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
-    return bytes;
+        throw AppException(QStringLiteral("cannot open %1: %2").arg(file.fileName(), file.errorString()));
+    const qint64 size = file.size();
+    if (size % recordSize != 0 || size / recordSize < least || size / recordSize > most)
+        throw AppException(
+            QStringLiteral("%1 is damaged: %2 bytes %3").arg(file.fileName()).arg(size).arg(QLatin1StringView(what)));
+    return size / recordSize;
+}
+
+template <typename Record>
+void readRecord(QFile &file, Record &record)
+{
+    char bytes[Record::RecordSize];
+    if (file.read(bytes, Record::RecordSize) != Record::RecordSize)
+        throw AppException(QStringLiteral("cannot read %1: %2").arg(file.fileName(), file.errorString()));
+    record.assign(std::span(reinterpret_cast<const std::uint8_t *>(bytes), std::size_t(Record::RecordSize)));
 }
 
 QString jsonString(const QString &text)
@@ -86,32 +98,24 @@ QString recordToJson(const Record &record, std::span<const FieldDef> fields, int
 
 } // namespace
 
-PayerFileContents ReadPayerFilePair(const QString &payeeFile)
+PayerFileReader::PayerFileReader(const QString &payeeFile)
+    : m_payees(payeeFile)
 {
     const QFileInfo info(payeeFile);
-    const QString payerFile = info.path() + u'/' + info.completeBaseName() + kPayerExtension;
+    QFile payer(info.path() + u'/' + info.completeBaseName() + kPayerExtension);
+    openRecords(payer, TPayerRecord::RecordSize, 1, 1, "where one 448-byte payer record belongs");
+    readRecord(payer, m_payer);
+    m_payeeCount = int(openRecords(m_payees, TPayeeRecord::RecordSize, 1, std::numeric_limits<int>::max(),
+                                   "is not a whole number of 1528-byte payee records"));
+}
 
-    const QByteArray payer = readFile(payerFile);
-    if (payer.size() != TPayerRecord::RecordSize)
-        throw AppException(QStringLiteral("%1 is damaged: %2 bytes where one 448-byte payer record belongs")
-                               .arg(payerFile)
-                               .arg(payer.size()));
-    const QByteArray payees = readFile(payeeFile);
-    if (payees.isEmpty() || payees.size() % TPayeeRecord::RecordSize != 0)
-        throw AppException(QStringLiteral("%1 is damaged: %2 bytes is not a whole number of 1528-byte payee records")
-                               .arg(payeeFile)
-                               .arg(payees.size()));
-
-    PayerFileContents contents;
-    contents.payer.assign(
-        std::span(reinterpret_cast<const std::uint8_t *>(payer.constData()), std::size_t(payer.size())));
-    const auto *bytes = reinterpret_cast<const std::uint8_t *>(payees.constData());
-    for (qsizetype at = 0; at < payees.size(); at += TPayeeRecord::RecordSize) {
-        TPayeeRecord record;
-        record.assign(std::span(bytes + at, std::size_t(TPayeeRecord::RecordSize)));
-        contents.payees.push_back(record);
-    }
-    return contents;
+bool PayerFileReader::NextPayee(TPayeeRecord &payee)
+{
+    if (m_read == m_payeeCount)
+        return false;
+    readRecord(m_payees, payee);
+    ++m_read;
+    return true;
 }
 
 QString PayerToJson(const TPayerRecord &payer, int indent)

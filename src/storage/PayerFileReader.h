@@ -3,24 +3,35 @@
 #include "payers/PayeeRecord.h"
 #include "payers/PayerRecord.h"
 
+#include <QFile>
 #include <QString>
-
-#include <vector>
 
 namespace kovrin {
 
-// A whole payer file pair read into memory, for tools that only look (kovrinctl). Opens nothing
-// for writing and takes no share lock, so it may read a file the program has open.
-struct PayerFileContents
+// Reads a payer file pair for tools that only look (kovrinctl): the payer record at once, the
+// payees one at a time, so that memory stays the same however many payees the file holds. Opens
+// nothing for writing and takes no share lock, so it may read a file the program has open.
+class PayerFileReader
 {
-    TPayerRecord payer;
-    std::vector<TPayeeRecord> payees;
-};
+public:
+    // Opens `payeeFile` (".PE22") and the payer file beside it and reads the payer. A missing,
+    // unreadable or damaged pair (a payer file that is not one record, a payee file that is empty
+    // or not a whole number of records) throws AppException with a one-line message.
+    explicit PayerFileReader(const QString &payeeFile);
 
-// Reads `payeeFile` (".PE22") and the payer file beside it. A missing, unreadable or damaged
-// pair (a payer file that is not one record, a payee file that is empty or not a whole number of
-// records) throws AppException with a one-line message.
-PayerFileContents ReadPayerFilePair(const QString &payeeFile);
+    const TPayerRecord &Payer() const { return m_payer; }
+    int PayeeCount() const { return m_payeeCount; }
+
+    // Reads the next payee, in file order, into `payee`; false after the last one. A file that
+    // cannot be read any further throws AppException.
+    bool NextPayee(TPayeeRecord &payee);
+
+private:
+    QFile m_payees;
+    TPayerRecord m_payer;
+    int m_payeeCount = 0;
+    int m_read = 0;
+};
 
 // The record as one JSON object, fields in file order: texts as strings, amounts and integers as
 // numbers, flags as booleans; reserved bytes are left out. A password is never shown: a set one
