@@ -35,7 +35,7 @@ TPayeeRecord generatedPayee(int i)
     return payee;
 }
 
-QString payeeFileOf(int count)
+QString PayeeFileOf(int count)
 {
     static QTemporaryDir dir;
     static std::map<int, QString> written;
@@ -54,6 +54,6 @@ QString payeeFileOf(int count)
 
 const QString &payeeFile()
 {
-    static const QString path = payeeFileOf(kPayees);
+    static const QString path = PayeeFileOf(kPayees);
     return path;
 }

@@ -16,4 +16,4 @@ const QString &payeeFile();
 
 // A generated pair of `count` payees (the first `count` of the same sequence), written once per
 // process and count in a temporary folder.
-QString payeeFileOf(int count);
+QString PayeeFileOf(int count);

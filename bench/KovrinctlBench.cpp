@@ -44,7 +44,7 @@ double runKovrinctl(std::vector<std::string> arguments)
 
 void runCommand(benchmark::State &state, std::vector<std::string> arguments)
 {
-    const std::string file = payeeFileOf(int(state.range(0))).toStdString();
+    const std::string file = PayeeFileOf(int(state.range(0))).toStdString();
     arguments.insert(arguments.begin() + 1, file);
     double peak = 0;
     for (auto _ : state) {

@@ -3,7 +3,7 @@
 # Packages already present are left alone, so a second run costs a second.
 set -euo pipefail
 packages=(
-  g++ cmake ninja-build pkg-config python3
+  g++ cmake ninja-build pkg-config python3 git clang-format clang-tidy
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-pdf-dev libqt6svg6
   xvfb xauth x11-apps imagemagick poppler-utils

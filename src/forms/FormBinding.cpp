@@ -9,33 +9,46 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// A read-only item of `Kind` over `box`; an item whose box bears its own name names it once.
-template <ControlKind Kind>
-struct Shown
+// A read-only item over `box`; an item whose box bears its own name names it once.
+constexpr ControlBinding shown(ControlKind kind, QLatin1String control, QLatin1String box)
 {
-    constexpr ControlBinding operator()(QLatin1String control, QLatin1String box = {}) const
-    {
-        return {.control = control, .kind = Kind, .box = box.isEmpty() ? control : box};
-    }
-};
+    return {.control = control, .kind = kind, .box = box.isEmpty() ? control : box};
+}
 
-// An entry control of `Kind` over `box` that stores the payee field of its own name.
-template <ControlKind Kind>
-struct Stored
+// An entry control over `box` that stores the payee field of its own name.
+constexpr ControlBinding storedIn(ControlKind kind, QLatin1String control, QLatin1String box)
 {
-    constexpr ControlBinding operator()(QLatin1String control, QLatin1String box) const
-    {
-        return {.control = control, .kind = Kind, .field = control, .box = box};
-    }
-};
+    return {.control = control, .kind = kind, .field = control, .box = box};
+}
 
-constexpr Shown<ControlKind::Label> label;
-constexpr Shown<ControlKind::StateLabel> stateLabel;
-constexpr Shown<ControlKind::Caption> caption;
-constexpr Shown<ControlKind::Cover> cover;
-constexpr Stored<ControlKind::Amount> amount;
-constexpr Stored<ControlKind::CheckCell> check;
-constexpr Stored<ControlKind::Date> date;
+constexpr ControlBinding label(QLatin1String control, QLatin1String box = {})
+{
+    return shown(ControlKind::Label, control, box);
+}
+constexpr ControlBinding stateLabel(QLatin1String control, QLatin1String box = {})
+{
+    return shown(ControlKind::StateLabel, control, box);
+}
+constexpr ControlBinding caption(QLatin1String control, QLatin1String box = {})
+{
+    return shown(ControlKind::Caption, control, box);
+}
+constexpr ControlBinding cover(QLatin1String control, QLatin1String box = {})
+{
+    return shown(ControlKind::Cover, control, box);
+}
+constexpr ControlBinding amount(QLatin1String control, QLatin1String box)
+{
+    return storedIn(ControlKind::Amount, control, box);
+}
+constexpr ControlBinding check(QLatin1String control, QLatin1String box)
+{
+    return storedIn(ControlKind::CheckCell, control, box);
+}
+constexpr ControlBinding date(QLatin1String control, QLatin1String box)
+{
+    return storedIn(ControlKind::Date, control, box);
+}
 
 // A control with its entry rule written out; it stores the payee field of its own name unless the
 // row names another.
@@ -111,7 +124,7 @@ constexpr std::array kPayeeLabels = {
 // On the 1098 the filer is the lender, named in the form's RECIPIENT'S/LENDER'S boxes, and the
 // payee the borrower, in its PAYER'S/BORROWER'S boxes: the screen's labels keep their names and
 // take the swapped boxes.
-constexpr ControlBinding k1098[] = {
+constexpr ControlBinding kForm1098[] = {
     label("PayerName"_L1, "RecipientName1"_L1),
     label("TradeName"_L1, "RecipientName2"_L1),
     label("Address"_L1, "RecipientAddress"_L1),
@@ -146,7 +159,7 @@ constexpr ControlBinding k1098[] = {
     date("F1098_11"_L1, "Box11"_L1),
 };
 
-constexpr auto k1099DIV = join(payerLabels(), kPayeeLabels, std::array{
+constexpr auto kForm1099DIV = join(payerLabels(), kPayeeLabels, std::array{
     stateLabel("StateName1_1"_L1, "Box14_1"_L1),
     stateLabel("StateName1_2"_L1, "Box14_2"_L1),
     stateLabel("StateID2_1"_L1, "Box15_1"_L1),
@@ -179,7 +192,7 @@ constexpr auto k1099DIV = join(payerLabels(), kPayeeLabels, std::array{
     amount("F1099DIV16_2"_L1, "Box16_2"_L1),
 });
 
-constexpr auto k1099INT = join(payerLabels(), kPayeeLabels, std::array{
+constexpr auto kForm1099INT = join(payerLabels(), kPayeeLabels, std::array{
     label("PayerRTN"_L1),
     stateLabel("StateID1_1"_L1, "Box15_1"_L1),
     stateLabel("StateID1_2"_L1, "Box15_2"_L1),
@@ -209,7 +222,7 @@ constexpr auto k1099INT = join(payerLabels(), kPayeeLabels, std::array{
     amount("F1099INT17_2"_L1, "Box17_2"_L1),
 });
 
-constexpr auto k1099MISC = join(payerLabels(), kPayeeLabels, std::array{
+constexpr auto kForm1099MISC = join(payerLabels(), kPayeeLabels, std::array{
     stateLabel("PayerStateID1"_L1, "Box17a"_L1),
     stateLabel("PayerStateID2"_L1, "Box17b"_L1),
     caption("LblCalendarYear"_L1),
@@ -238,7 +251,7 @@ constexpr auto k1099MISC = join(payerLabels(), kPayeeLabels, std::array{
     amount("F1099MISC18_2"_L1, "Box18b"_L1),
 });
 
-constexpr auto k1099NEC = join(payerLabels(), kPayeeLabels, std::array{
+constexpr auto kForm1099NEC = join(payerLabels(), kPayeeLabels, std::array{
     stateLabel("PayerStateID1"_L1, "Box6a"_L1),
     stateLabel("PayerStateID2"_L1, "Box6b"_L1),
     caption("LblCalendarYear"_L1),
@@ -255,7 +268,7 @@ constexpr auto k1099NEC = join(payerLabels(), kPayeeLabels, std::array{
     amount("F1099NEC7_2"_L1, "Box7b"_L1),
 });
 
-constexpr auto k1099R = join(payerLabels("PayerPhoneNum"_L1), kPayeeLabels, std::array{
+constexpr auto kForm1099R = join(payerLabels("PayerPhoneNum"_L1), kPayeeLabels, std::array{
     stateLabel("PayerStateID1"_L1, "Box15a"_L1),
     stateLabel("PayerStateID2"_L1, "Box15b"_L1),
     stateLabel("PayerLocality1"_L1, "Box18a"_L1),
@@ -293,7 +306,7 @@ constexpr auto k1099R = join(payerLabels("PayerPhoneNum"_L1), kPayeeLabels, std:
 });
 
 // The 1099-S has no trade name line: its one payer name line always shows the payer's name.
-constexpr auto k1099S = join(
+constexpr auto kForm1099S = join(
     std::array{
         label("PayerName"_L1, "PayerName1"_L1),
         label("Address"_L1, "PayerAddress"_L1),
@@ -318,7 +331,7 @@ constexpr auto k1099S = join(
     });
 
 // The 1096 shows the payer and the totals of the form in use; it stores nothing.
-constexpr ControlBinding k1096[] = {
+constexpr ControlBinding kForm1096[] = {
     label("PayerName"_L1, "FilerName1"_L1),
     label("TradeName"_L1, "FilerName2"_L1),
     label("Address1"_L1, "FilerAddress1"_L1),
@@ -343,14 +356,14 @@ constexpr ControlBinding k1096[] = {
 };
 
 const std::array<FormBinding, kFormTypeCount + 1> kBindings = {{
-    {"Form1098"_L1, k1098},
-    {"Form1099DIV"_L1, k1099DIV},
-    {"Form1099INT"_L1, k1099INT},
-    {"Form1099MISC"_L1, k1099MISC},
-    {"Form1099NEC"_L1, k1099NEC},
-    {"Form1099R"_L1, k1099R},
-    {"Form1099S"_L1, k1099S},
-    {"Form1096"_L1, k1096},
+    {"Form1098"_L1, kForm1098},
+    {"Form1099DIV"_L1, kForm1099DIV},
+    {"Form1099INT"_L1, kForm1099INT},
+    {"Form1099MISC"_L1, kForm1099MISC},
+    {"Form1099NEC"_L1, kForm1099NEC},
+    {"Form1099R"_L1, kForm1099R},
+    {"Form1099S"_L1, kForm1099S},
+    {"Form1096"_L1, kForm1096},
 }};
 // clang-format on
 

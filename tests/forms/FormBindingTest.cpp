@@ -30,7 +30,7 @@ class FormBindingTest : public ::testing::Test
 protected:
     void SetUp() override { m_project.Open(QStringLiteral(KOVRIN_REPORT_PROJECT)); }
 
-    const ReportDefinition &reportOf(const FormBinding &binding) const { return m_project.Report(binding.report); }
+    const ReportDefinition &ReportOf(const FormBinding &binding) const { return m_project.Report(binding.report); }
 
     ReportProject m_project;
 };
@@ -64,7 +64,7 @@ TEST_F(FormBindingTest, EveryNamedBoxHasExactlyOneScreenItem)
 {
     for (const FormBinding &binding : FormBindings()) {
         SCOPED_TRACE(nameOf(binding.report));
-        const ReportDefinition &report = reportOf(binding);
+        const ReportDefinition &report = ReportOf(binding);
         QSet<QString> names;
         QSet<QString> boxes;
         for (const ControlBinding &item : binding.controls) {
@@ -87,7 +87,7 @@ TEST_F(FormBindingTest, ItemsLieInsideTheFormAndApart)
 {
     for (const FormBinding &binding : FormBindings()) {
         SCOPED_TRACE(nameOf(binding.report));
-        const ReportDefinition &report = reportOf(binding);
+        const ReportDefinition &report = ReportOf(binding);
         const ReportBox *outline = report.box(kFormOutlineBox);
         ASSERT_NE(outline, nullptr);
         std::vector<const ReportBox *> placed;
@@ -129,7 +129,7 @@ TEST_F(FormBindingTest, ControlsTakeTheAlignmentOfTheirKind)
     };
     for (const FormBinding &binding : FormBindings()) {
         SCOPED_TRACE(nameOf(binding.report));
-        const ReportDefinition &report = reportOf(binding);
+        const ReportDefinition &report = ReportOf(binding);
         for (const ControlBinding &item : binding.controls) {
             const ReportBox *box = report.box(QString(item.box));
             ASSERT_NE(box, nullptr) << nameOf(item.box);

@@ -2,7 +2,9 @@
 
 #include "helpers/AppException.h"
 
+#include "support/TestFiles.h"
 #include <QDir>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -17,6 +19,9 @@
 #include <unistd.h>
 
 namespace kovrin {
+
+using test::ReadWholeFile;
+using test::WriteWholeFile;
 namespace {
 
 const QString kCopyErrorStart = QStringLiteral("The following error occured during the copy file process:\n");
@@ -24,21 +29,6 @@ const QString kCopyErrorStart = QStringLiteral("The following error occured duri
 QString systemText(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
-}
-
-void writeFile(const QString &path, const QByteArray &contents)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    ASSERT_EQ(file.write(contents), contents.size());
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArrayLiteral("<missing>");
-    return file.readAll();
 }
 
 // The message of the ECopyFileException that `copy` throws; empty when it throws none.
@@ -110,11 +100,11 @@ TEST(FileHelpers, TrailingSeparator)
 
 TEST_F(FileHelpersTest, CountFilesMatchesTheWildcard)
 {
-    writeFile(path(QStringLiteral("Smith.PE21")), "x");
-    writeFile(path(QStringLiteral("jones.pe21")), "x");
-    writeFile(path(QStringLiteral("Smith.PR21")), "x");
-    writeFile(path(QStringLiteral(".hidden.PE21")), "x");
-    writeFile(path(QStringLiteral("Smith.PE21.bak")), "x");
+    WriteWholeFile(path(QStringLiteral("Smith.PE21")), "x");
+    WriteWholeFile(path(QStringLiteral("jones.pe21")), "x");
+    WriteWholeFile(path(QStringLiteral("Smith.PR21")), "x");
+    WriteWholeFile(path(QStringLiteral(".hidden.PE21")), "x");
+    WriteWholeFile(path(QStringLiteral("Smith.PE21.bak")), "x");
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("Folder.PE21")));
 
     struct Case
@@ -138,16 +128,16 @@ TEST_F(FileHelpersTest, CopyCreatesAndReplaces)
 {
     const QString source = path(QStringLiteral("Smith.PE22"));
     const QString dest = path(QStringLiteral("Backup.PE22"));
-    writeFile(source, QByteArray(100000, 'a'));
+    WriteWholeFile(source, QByteArray(100000, 'a'));
 
     CopyFileChecked(source, dest, false);
     EXPECT_FALSE(CopyFailed());
-    EXPECT_EQ(readFile(dest), QByteArray(100000, 'a'));
+    EXPECT_EQ(ReadWholeFile(dest), QByteArray(100000, 'a'));
 
-    writeFile(source, "short");
+    WriteWholeFile(source, "short");
     CopyFileChecked(source, dest, false);
     EXPECT_FALSE(CopyFailed());
-    EXPECT_EQ(readFile(dest), QByteArrayLiteral("short"));
+    EXPECT_EQ(ReadWholeFile(dest), QByteArrayLiteral("short"));
     EXPECT_EQ(names(), (QStringList{QStringLiteral("Backup.PE22"), QStringLiteral("Smith.PE22")}));
 }
 
@@ -156,26 +146,26 @@ TEST_F(FileHelpersTest, CopyThroughALinkReplacesTheFileItPointsTo)
     const QString source = path(QStringLiteral("new.PE22"));
     const QString target = path(QStringLiteral("target.PE22"));
     const QString link = path(QStringLiteral("link.PE22"));
-    writeFile(source, "new");
-    writeFile(target, "old");
+    WriteWholeFile(source, "new");
+    WriteWholeFile(target, "old");
     ASSERT_TRUE(QFile::link(target, link));
 
     CopyFileChecked(source, link, false);
     EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_EQ(readFile(target), QByteArrayLiteral("new"));
+    EXPECT_EQ(ReadWholeFile(target), QByteArrayLiteral("new"));
 }
 
 TEST_F(FileHelpersTest, FailIfExistsKeepsTheDestination)
 {
     const QString source = path(QStringLiteral("a.PE22"));
     const QString dest = path(QStringLiteral("b.PE22"));
-    writeFile(source, "new");
-    writeFile(dest, "old");
+    WriteWholeFile(source, "new");
+    WriteWholeFile(dest, "old");
 
     const QString message = copyError([&] { CopyFileChecked(source, dest, true); });
     EXPECT_EQ(message, kCopyErrorStart + systemText(EEXIST));
     EXPECT_TRUE(CopyFailed());
-    EXPECT_EQ(readFile(dest), QByteArrayLiteral("old"));
+    EXPECT_EQ(ReadWholeFile(dest), QByteArrayLiteral("old"));
 
     // The next copy clears the flag.
     CopyFileChecked(source, path(QStringLiteral("c.PE22")), true);
@@ -185,18 +175,18 @@ TEST_F(FileHelpersTest, FailIfExistsKeepsTheDestination)
 TEST_F(FileHelpersTest, MissingSourceReportsTheSystemText)
 {
     const QString dest = path(QStringLiteral("b.PE22"));
-    writeFile(dest, "old");
+    WriteWholeFile(dest, "old");
     const QString message = copyError([&] { CopyFileChecked(path(QStringLiteral("none.PE22")), dest, false); });
     EXPECT_EQ(message, kCopyErrorStart + systemText(ENOENT));
     EXPECT_EQ(message.split(u'\n').size(), 2);
     EXPECT_TRUE(CopyFailed());
-    EXPECT_EQ(readFile(dest), QByteArrayLiteral("old"));
+    EXPECT_EQ(ReadWholeFile(dest), QByteArrayLiteral("old"));
 }
 
 TEST_F(FileHelpersTest, MissingDestinationFolderReportsTheSystemText)
 {
     const QString source = path(QStringLiteral("a.PE22"));
-    writeFile(source, "data");
+    WriteWholeFile(source, "data");
     const QString message = copyError([&] { CopyFileChecked(source, path(QStringLiteral("no/such/b.PE22")), false); });
     EXPECT_EQ(message, kCopyErrorStart + systemText(ENOENT));
     EXPECT_TRUE(CopyFailed());
@@ -205,7 +195,7 @@ TEST_F(FileHelpersTest, MissingDestinationFolderReportsTheSystemText)
 TEST_F(FileHelpersTest, ReadOnlyDestinationFolderIsRefused)
 {
     const QString source = path(QStringLiteral("a.PE22"));
-    writeFile(source, "data");
+    WriteWholeFile(source, "data");
     const QString folder = path(QStringLiteral("readonly"));
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("readonly")));
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
@@ -227,8 +217,8 @@ TEST_F(FileHelpersTest, ReadOnlyDestinationFileIsRefused)
 {
     const QString source = path(QStringLiteral("a.PE22"));
     const QString dest = path(QStringLiteral("b.PE22"));
-    writeFile(source, "new");
-    writeFile(dest, "old");
+    WriteWholeFile(source, "new");
+    WriteWholeFile(dest, "old");
     ASSERT_EQ(::chmod(QFile::encodeName(dest).constData(), 0444), 0);
     // The folder is writable for the ordinary user; only the file is not.
     ASSERT_EQ(::chmod(QFile::encodeName(m_dir.path()).constData(), 0777), 0);
@@ -241,13 +231,13 @@ TEST_F(FileHelpersTest, ReadOnlyDestinationFileIsRefused)
         message = copyError([&] { CopyFileChecked(source, dest, false); });
     }
     EXPECT_EQ(message, kCopyErrorStart + systemText(EACCES));
-    EXPECT_EQ(readFile(dest), QByteArrayLiteral("old"));
+    EXPECT_EQ(ReadWholeFile(dest), QByteArrayLiteral("old"));
 }
 
 TEST_F(FileHelpersTest, CopyOntoItselfIsRefusedHoweverItIsSpelled)
 {
     const QString file = path(QStringLiteral("Smith.PE22"));
-    writeFile(file, "payee records");
+    WriteWholeFile(file, "payee records");
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("sub")));
     ASSERT_TRUE(QFile::link(file, path(QStringLiteral("sub/link.PE22"))));
     ASSERT_EQ(
@@ -270,7 +260,7 @@ TEST_F(FileHelpersTest, CopyOntoItselfIsRefusedHoweverItIsSpelled)
             const QString message = copyError([&] { CopyFileChecked(file, dest, failIfExists); });
             EXPECT_EQ(message, kCopyErrorStart + QStringLiteral("The source and the destination are the same file."));
             EXPECT_TRUE(CopyFailed());
-            EXPECT_EQ(readFile(file), QByteArrayLiteral("payee records"));
+            EXPECT_EQ(ReadWholeFile(file), QByteArrayLiteral("payee records"));
         }
     }
     QDir::setCurrent(previousFolder);
@@ -281,10 +271,10 @@ TEST_F(FileHelpersTest, FailedReadLeavesTheDestinationAsItWas)
     // Reading the start of the process's own memory fails with an input/output error after the
     // file has been opened: the copy is then under way.
     const QString dest = path(QStringLiteral("b.PE22"));
-    writeFile(dest, "old");
+    WriteWholeFile(dest, "old");
     const QString message = copyError([&] { CopyFileChecked(QStringLiteral("/proc/self/mem"), dest, false); });
     EXPECT_EQ(message, kCopyErrorStart + systemText(EIO));
-    EXPECT_EQ(readFile(dest), QByteArrayLiteral("old"));
+    EXPECT_EQ(ReadWholeFile(dest), QByteArrayLiteral("old"));
     EXPECT_EQ(names(), QStringList{QStringLiteral("b.PE22")}); // no temporary copy left
 }
 
@@ -293,7 +283,7 @@ TEST_F(FileHelpersTest, FullDeviceReportsTheSystemText)
     if (!QFileInfo::exists(QStringLiteral("/dev/full")))
         GTEST_SKIP() << "no /dev/full";
     const QString source = path(QStringLiteral("a.PE22"));
-    writeFile(source, "data");
+    WriteWholeFile(source, "data");
     const QString message = copyError([&] { CopyFileChecked(source, QStringLiteral("/dev/full"), false); });
     EXPECT_EQ(message, kCopyErrorStart + systemText(ENOSPC));
     EXPECT_TRUE(QFileInfo(QStringLiteral("/dev/full")).exists());
@@ -302,7 +292,7 @@ TEST_F(FileHelpersTest, FullDeviceReportsTheSystemText)
 TEST_F(FileHelpersTest, FolderIsNoSourceOrDestination)
 {
     const QString source = path(QStringLiteral("a.PE22"));
-    writeFile(source, "data");
+    WriteWholeFile(source, "data");
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("folder")));
     EXPECT_EQ(copyError([&] { CopyFileChecked(path(QStringLiteral("folder")), path(QStringLiteral("b")), false); }),
               kCopyErrorStart + systemText(EISDIR));

@@ -13,7 +13,7 @@ using namespace kovrin;
 namespace {
 
 // A payee every rule accepts: a business with an EIN.
-TPayeeRecord ValidBusiness()
+TPayeeRecord validBusiness()
 {
     TPayeeRecord e;
     e.setText(PayeeField::PayeeName, QStringLiteral("Smith Hardware"));
@@ -25,9 +25,9 @@ TPayeeRecord ValidBusiness()
     return e;
 }
 
-TPayeeRecord ValidIndividual()
+TPayeeRecord validIndividual()
 {
-    TPayeeRecord e = ValidBusiness();
+    TPayeeRecord e = validBusiness();
     e.setFlag(PayeeField::Individual, true);
     e.setText(PayeeField::PayeeName, QString());
     e.setText(PayeeField::LastName, QStringLiteral("Jones"));
@@ -57,30 +57,30 @@ TEST(PayeeRulesTest, EachRuleNamesItsFieldAndMessageInOrder)
             FieldFailure{QString::fromLatin1(fieldDef(field).name), QString::fromUtf8(message)});
     };
     const RuleCase cases[] = {
-        {"valid business", ValidBusiness, std::nullopt},
-        {"valid individual", ValidIndividual, std::nullopt},
+        {"valid business", validBusiness, std::nullopt},
+        {"valid individual", validIndividual, std::nullopt},
         {"ZIP+4 accepted",
-         with(ValidBusiness, [](TPayeeRecord &e) { e.setText(PayeeField::ZipCode, QStringLiteral("62701-1234")); }),
+         with(validBusiness, [](TPayeeRecord &e) { e.setText(PayeeField::ZipCode, QStringLiteral("62701-1234")); }),
          std::nullopt},
         {"trade name optional",
-         with(ValidBusiness, [](TPayeeRecord &e) { e.setText(PayeeField::CompName, QString()); }), std::nullopt},
+         with(validBusiness, [](TPayeeRecord &e) { e.setText(PayeeField::CompName, QString()); }), std::nullopt},
         // 1 and 2: an individual needs both names; the payee name does not matter then.
         {"individual without last name",
-         with(ValidIndividual, [](TPayeeRecord &e) { e.setText(PayeeField::LastName, QStringLiteral("  ")); }),
+         with(validIndividual, [](TPayeeRecord &e) { e.setText(PayeeField::LastName, QStringLiteral("  ")); }),
          refusal(PayeeField::LastName, "Payee's Last name is missing")},
         {"individual without any name",
-         with(ValidIndividual,
+         with(validIndividual,
               [](TPayeeRecord &e) {
                   e.setText(PayeeField::LastName, QString());
                   e.setText(PayeeField::FirstName, QString());
               }),
          refusal(PayeeField::LastName, "Payee's Last name is missing")},
         {"individual without first name",
-         with(ValidIndividual, [](TPayeeRecord &e) { e.setText(PayeeField::FirstName, QString()); }),
+         with(validIndividual, [](TPayeeRecord &e) { e.setText(PayeeField::FirstName, QString()); }),
          refusal(PayeeField::FirstName, "Payee's First name is missing")},
         // 3: a business needs its name, and its last and first names do not count.
         {"business without name",
-         with(ValidBusiness,
+         with(validBusiness,
               [](TPayeeRecord &e) {
                   e.setText(PayeeField::PayeeName, QString());
                   e.setText(PayeeField::LastName, QStringLiteral("Jones"));
@@ -88,7 +88,7 @@ TEST(PayeeRulesTest, EachRuleNamesItsFieldAndMessageInOrder)
               }),
          refusal(PayeeField::PayeeName, "Payee's name is missing")},
         {"business without name and address",
-         with(ValidBusiness,
+         with(validBusiness,
               [](TPayeeRecord &e) {
                   e.setText(PayeeField::PayeeName, QString());
                   e.setText(PayeeField::Address1, QString());
@@ -96,32 +96,32 @@ TEST(PayeeRulesTest, EachRuleNamesItsFieldAndMessageInOrder)
          refusal(PayeeField::PayeeName, "Payee's name is missing")},
         // 4 to 6
         {"no address",
-         with(ValidBusiness, [](TPayeeRecord &e) { e.setText(PayeeField::Address1, QStringLiteral("\t ")); }),
+         with(validBusiness, [](TPayeeRecord &e) { e.setText(PayeeField::Address1, QStringLiteral("\t ")); }),
          refusal(PayeeField::Address1, "Payee address is missing")},
         {"no address nor city",
-         with(ValidBusiness,
+         with(validBusiness,
               [](TPayeeRecord &e) {
                   e.setText(PayeeField::Address1, QString());
                   e.setText(PayeeField::City, QString());
               }),
          refusal(PayeeField::Address1, "Payee address is missing")},
-        {"no city", with(ValidBusiness, [](TPayeeRecord &e) { e.setText(PayeeField::City, QString()); }),
+        {"no city", with(validBusiness, [](TPayeeRecord &e) { e.setText(PayeeField::City, QString()); }),
          refusal(PayeeField::City, "Payee's city name is missing")},
         {"no state",
-         with(ValidBusiness,
+         with(validBusiness,
               [](TPayeeRecord &e) {
                   e.setText(PayeeField::State, QString());
                   e.setText(PayeeField::ZipCode, QString());
               }),
          refusal(PayeeField::State, "Payee's State code is missing")},
         // 7: ZIP code
-        {"empty ZIP", with(ValidBusiness, [](TPayeeRecord &e) { e.setText(PayeeField::ZipCode, QString()); }),
+        {"empty ZIP", with(validBusiness, [](TPayeeRecord &e) { e.setText(PayeeField::ZipCode, QString()); }),
          refusal(PayeeField::ZipCode, "Payee's Zip Code is not valid")},
         {"short ZIP",
-         with(ValidBusiness, [](TPayeeRecord &e) { e.setText(PayeeField::ZipCode, QStringLiteral("6270")); }),
+         with(validBusiness, [](TPayeeRecord &e) { e.setText(PayeeField::ZipCode, QStringLiteral("6270")); }),
          refusal(PayeeField::ZipCode, "Payee's Zip Code is not valid")},
         {"bad ZIP+4",
-         with(ValidBusiness,
+         with(validBusiness,
               [](TPayeeRecord &e) {
                   e.setText(PayeeField::ZipCode, QStringLiteral("62701-12"));
                   e.setText(PayeeField::SSN_IDNum, QString());
@@ -129,25 +129,25 @@ TEST(PayeeRulesTest, EachRuleNamesItsFieldAndMessageInOrder)
          refusal(PayeeField::ZipCode, "Payee's Zip Code is not valid")},
         // 8: SSN or EIN
         {"valid SSN on a business",
-         with(ValidBusiness, [](TPayeeRecord &e) { e.setText(PayeeField::SSN_IDNum, QStringLiteral("111-22-3333")); }),
+         with(validBusiness, [](TPayeeRecord &e) { e.setText(PayeeField::SSN_IDNum, QStringLiteral("111-22-3333")); }),
          std::nullopt},
         {"valid EIN on an individual",
-         with(ValidIndividual, [](TPayeeRecord &e) { e.setText(PayeeField::SSN_IDNum, QStringLiteral("12-3456789")); }),
+         with(validIndividual, [](TPayeeRecord &e) { e.setText(PayeeField::SSN_IDNum, QStringLiteral("12-3456789")); }),
          std::nullopt},
         {"EIN one digit short",
-         with(ValidBusiness, [](TPayeeRecord &e) { e.setText(PayeeField::SSN_IDNum, QStringLiteral("12-345678")); }),
+         with(validBusiness, [](TPayeeRecord &e) { e.setText(PayeeField::SSN_IDNum, QStringLiteral("12-345678")); }),
          refusal(PayeeField::SSN_IDNum, "Payee's Federal ID number is not valid")},
-        {"empty number", with(ValidBusiness, [](TPayeeRecord &e) { e.setText(PayeeField::SSN_IDNum, QString()); }),
+        {"empty number", with(validBusiness, [](TPayeeRecord &e) { e.setText(PayeeField::SSN_IDNum, QString()); }),
          refusal(PayeeField::SSN_IDNum, "Payee's Federal ID number is not valid")},
         {"EIN with a refused prefix",
-         with(ValidBusiness, [](TPayeeRecord &e) { e.setText(PayeeField::SSN_IDNum, QStringLiteral("07-3456789")); }),
+         with(validBusiness, [](TPayeeRecord &e) { e.setText(PayeeField::SSN_IDNum, QStringLiteral("07-3456789")); }),
          refusal(PayeeField::SSN_IDNum, "Payee's Federal ID number is not valid")},
         {"SSN of area 666",
-         with(ValidIndividual,
+         with(validIndividual,
               [](TPayeeRecord &e) { e.setText(PayeeField::SSN_IDNum, QStringLiteral("666-22-3333")); }),
          refusal(PayeeField::SSN_IDNum, "Payee's Federal ID number is not valid")},
         {"digits without hyphens",
-         with(ValidIndividual, [](TPayeeRecord &e) { e.setText(PayeeField::SSN_IDNum, QStringLiteral("111223333")); }),
+         with(validIndividual, [](TPayeeRecord &e) { e.setText(PayeeField::SSN_IDNum, QStringLiteral("111223333")); }),
          refusal(PayeeField::SSN_IDNum, "Payee's Federal ID number is not valid")},
     };
     for (const RuleCase &c : cases) {
@@ -179,7 +179,7 @@ TEST(PayeeRulesTest, StoringAnIndividualComposesTheNameAndTheCityLine)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.expectedName.toStdString());
-        TPayeeRecord e = ValidIndividual();
+        TPayeeRecord e = validIndividual();
         e.setText(PayeeField::FirstName, c.first);
         e.setText(PayeeField::LastName, c.last);
         e.setText(PayeeField::PayeeName, c.typedName);
@@ -193,7 +193,7 @@ TEST(PayeeRulesTest, StoringAnIndividualComposesTheNameAndTheCityLine)
 
 TEST(PayeeRulesTest, StoringABusinessKeepsTypedNameAndTheIndividualNames)
 {
-    TPayeeRecord e = ValidBusiness();
+    TPayeeRecord e = validBusiness();
     e.setText(PayeeField::LastName, QStringLiteral("Smith"));
     e.setText(PayeeField::FirstName, QStringLiteral("Anne"));
     e.setText(PayeeField::City, QStringLiteral("Sixteen Char Cty")); // the field's full 16
@@ -215,7 +215,7 @@ TEST(PayeeRulesTest, StoringABusinessKeepsTypedNameAndTheIndividualNames)
 
 TEST(PayeeRulesTest, NoStateComposesAnEmptyCode)
 {
-    TPayeeRecord e = ValidBusiness();
+    TPayeeRecord e = validBusiness();
     e.setText(PayeeField::State, QString());
     PayeeBinding().Compose(e);
     EXPECT_EQ(e.text(PayeeField::CityStZip), QStringLiteral("Springfield  62701"));

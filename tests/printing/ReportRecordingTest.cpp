@@ -3,6 +3,8 @@
 #include "printing/ReportRecording.h"
 #include "printing/RecordingCanvas.h"
 
+#include "support/TestFiles.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -13,23 +15,12 @@
 
 namespace kovrin {
 
+using test::ReadWholeFile;
+using test::WriteWholeFile;
+
 void PrintTo(const RecordedItem &item, std::ostream *out);
 
 namespace {
-
-QByteArray readAll(const QString &fileName)
-{
-    QFile file(fileName);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << fileName.toStdString();
-    return file.readAll();
-}
-
-void writeFile(const QString &fileName, const QByteArray &bytes)
-{
-    QFile file(fileName);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 // Two pages using every kind of item, with texts that need escaping.
 void drawSample(ReportCanvas &canvas)
@@ -69,7 +60,7 @@ TEST(ReportRecordingTest, FileHoldsOneLinePerItemInTheDocumentedFormat)
     RecordingCanvas canvas(*recording);
     drawSample(canvas);
     recording->Finish();
-    EXPECT_EQ(readAll(fileName).toStdString(), kSampleFile.toStdString());
+    EXPECT_EQ(ReadWholeFile(fileName).toStdString(), kSampleFile.toStdString());
     EXPECT_EQ(recording->PageCount(), 2);
 }
 
@@ -86,7 +77,7 @@ TEST(ReportRecordingTest, OpenedSavedAndReplayedRecordingsGiveTheSamePages)
     // Saving the memory recording writes the same bytes as recording into a file.
     const QString snapshot = dir.filePath(QStringLiteral("saved.ndr"));
     memory.Save(snapshot);
-    EXPECT_EQ(readAll(snapshot).toStdString(), kSampleFile.toStdString());
+    EXPECT_EQ(ReadWholeFile(snapshot).toStdString(), kSampleFile.toStdString());
 
     auto opened = ReportRecording::Open(snapshot);
     ASSERT_EQ(opened->PageCount(), 2);
@@ -107,12 +98,12 @@ TEST(ReportRecordingTest, OpenedSavedAndReplayedRecordingsGiveTheSamePages)
     copy.Finish();
     const QString copyFile = dir.filePath(QStringLiteral("copy.ndr"));
     copy.Save(copyFile);
-    EXPECT_EQ(readAll(copyFile).toStdString(), kSampleFile.toStdString());
+    EXPECT_EQ(ReadWholeFile(copyFile).toStdString(), kSampleFile.toStdString());
 
     // A snapshot of a snapshot, and an unfinished recording saved with its end mark.
     const QString again = dir.filePath(QStringLiteral("again.ndr"));
     opened->Save(again);
-    EXPECT_EQ(readAll(again).toStdString(), kSampleFile.toStdString());
+    EXPECT_EQ(ReadWholeFile(again).toStdString(), kSampleFile.toStdString());
     EXPECT_THROW(opened->Save(snapshot), ERecordingException);
 
     ReportRecording unfinished;
@@ -222,7 +213,7 @@ TEST(ReportRecordingTest, RefusesForeignDamagedAndIncompleteFilesNamingFileAndLi
     const QString fileName = dir.filePath(QStringLiteral("report.ndr"));
     for (const DamagedCase &c : damagedCases()) {
         SCOPED_TRACE(c.name);
-        writeFile(fileName, c.content);
+        WriteWholeFile(fileName, c.content);
         try {
             ReportRecording::Open(fileName);
             ADD_FAILURE() << "the file was accepted";

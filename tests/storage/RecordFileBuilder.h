@@ -1,7 +1,8 @@
 #pragma once
 
+#include "support/TestFiles.h"
+
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 
 #include <initializer_list>
@@ -21,19 +22,6 @@ inline QByteArray recordImages(std::initializer_list<int> fills, int recSize = 3
     for (int fill : fills)
         bytes += recordImage(fill, recSize);
     return bytes;
-}
-
-inline bool writeFileBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-// The whole file as it is on disk; empty when it cannot be read.
-inline QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace kovrin::test

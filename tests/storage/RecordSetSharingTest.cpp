@@ -18,11 +18,11 @@
 namespace kovrin {
 namespace {
 
-using test::fileBytes;
+using test::ReadWholeFile;
 using test::recordImage;
 using test::recordImages;
 using test::ScriptedUser;
-using test::writeFileBytes;
+using test::WriteWholeFile;
 
 const QString kNoticeTail = QStringLiteral(" is already in use!\n\nThe file has been opened in browse only mode. "
                                            "You will not be able to record any changes.");
@@ -74,7 +74,7 @@ public:
         }
     }
 
-    const QList<ScriptedUser::Message> &messages() const { return m_messages; }
+    const QList<ScriptedUser::Message> &Messages() const { return m_messages; }
 
     // Runs "post", "new" or "delete" in the holder and waits until it is done.
     bool command(const char *name)
@@ -125,7 +125,7 @@ protected:
     {
         ASSERT_TRUE(m_dir.isValid());
         m_file = m_dir.filePath(QStringLiteral("PAYEES.PE22"));
-        ASSERT_TRUE(writeFileBytes(m_file, recordImages({1, 2, 3})));
+        WriteWholeFile(m_file, recordImages({1, 2, 3}));
     }
 
     // The program's own way of opening a payer or payee file.
@@ -150,7 +150,7 @@ TEST_F(RecordSetSharingTest, SecondCopyBrowsesAFileAnotherCopyIsWriting)
     holder.start(m_file, "readwrite", "denywrite");
     ASSERT_EQ(holder.waitForOpen(), QStringLiteral("open browse-only=0 records=3"));
     ASSERT_TRUE(holder.command("post")); // the holder really writes the file
-    const QByteArray before = fileBytes(m_file);
+    const QByteArray before = ReadWholeFile(m_file);
     ASSERT_EQ(before, QByteArray(32, 'Z') + recordImages({2, 3}));
 
     auto set = openAsTheProgramDoes();
@@ -169,7 +169,7 @@ TEST_F(RecordSetSharingTest, SecondCopyBrowsesAFileAnotherCopyIsWriting)
     set->NewRec();
     m_ui.answerNextMessage(MsgResult::Ok);
     set->DeleteRec();
-    EXPECT_EQ(fileBytes(m_file), before);
+    EXPECT_EQ(ReadWholeFile(m_file), before);
     EXPECT_EQ(m_ui.messages().size(), 2) << "the notice was shown once";
     set->CloseRecSet();
 
@@ -181,7 +181,7 @@ TEST_F(RecordSetSharingTest, SecondCopyBrowsesAFileAnotherCopyIsWriting)
     EXPECT_TRUE(m_ui.messages().isEmpty());
     again->SetRecordBuffer(recordImage(9));
     again->PostRec();
-    EXPECT_EQ(fileBytes(m_file), recordImage(9) + recordImages({2, 3}));
+    EXPECT_EQ(ReadWholeFile(m_file), recordImage(9) + recordImages({2, 3}));
 }
 
 TEST_F(RecordSetSharingTest, AnotherCopyStartedSecondBrowsesAndCannotWrite)
@@ -193,21 +193,21 @@ TEST_F(RecordSetSharingTest, AnotherCopyStartedSecondBrowsesAndCannotWrite)
     Holder holder;
     holder.start(m_file, "readwrite", "denywrite");
     EXPECT_EQ(holder.waitForOpen(), QStringLiteral("open browse-only=1 records=3"));
-    ASSERT_EQ(holder.messages().size(), 1);
-    EXPECT_EQ(holder.messages().at(0).text, m_file + kNoticeTail);
-    EXPECT_EQ(holder.messages().at(0).caption, kTitle);
-    EXPECT_EQ(holder.messages().at(0).flags, MsgFlags::Information);
+    ASSERT_EQ(holder.Messages().size(), 1);
+    EXPECT_EQ(holder.Messages().at(0).text, m_file + kNoticeTail);
+    EXPECT_EQ(holder.Messages().at(0).caption, kTitle);
+    EXPECT_EQ(holder.Messages().at(0).flags, MsgFlags::Information);
 
     for (const char *command : {"post", "new", "delete"}) {
         SCOPED_TRACE(command);
         ASSERT_TRUE(holder.command(command));
-        EXPECT_EQ(fileBytes(m_file), recordImages({1, 2, 3}));
+        EXPECT_EQ(ReadWholeFile(m_file), recordImages({1, 2, 3}));
     }
     EXPECT_EQ(holder.quit(), 0);
 
     set->SetRecordBuffer(recordImage(7));
     set->PostRec();
-    EXPECT_EQ(fileBytes(m_file), recordImages({7, 2, 3})) << "the first copy writes all along";
+    EXPECT_EQ(ReadWholeFile(m_file), recordImages({7, 2, 3})) << "the first copy writes all along";
 }
 
 TEST_F(RecordSetSharingTest, ExclusiveHolderRefusesEvenBrowsing)
@@ -252,13 +252,13 @@ TEST_F(RecordSetSharingTest, FileTheUserMayNotWriteOpensBrowseOnly)
     Holder holder;
     holder.start(m_file, "readwrite", "denywrite", root);
     EXPECT_EQ(holder.waitForOpen(), QStringLiteral("open browse-only=1 records=3"));
-    ASSERT_EQ(holder.messages().size(), 1);
-    EXPECT_EQ(holder.messages().at(0).text, m_file + kNoticeTail);
-    EXPECT_EQ(holder.messages().at(0).flags, MsgFlags::Information);
+    ASSERT_EQ(holder.Messages().size(), 1);
+    EXPECT_EQ(holder.Messages().at(0).text, m_file + kNoticeTail);
+    EXPECT_EQ(holder.Messages().at(0).flags, MsgFlags::Information);
     for (const char *command : {"post", "new", "delete"}) {
         SCOPED_TRACE(command);
         ASSERT_TRUE(holder.command(command));
-        EXPECT_EQ(fileBytes(m_file), recordImages({1, 2, 3}));
+        EXPECT_EQ(ReadWholeFile(m_file), recordImages({1, 2, 3}));
     }
     EXPECT_EQ(holder.quit(), 0);
 }

@@ -18,11 +18,11 @@
 namespace kovrin {
 namespace {
 
-using test::fileBytes;
+using test::ReadWholeFile;
 using test::recordImage;
 using test::recordImages;
 using test::ScriptedUser;
-using test::writeFileBytes;
+using test::WriteWholeFile;
 
 const QString kOpenErr = QStringLiteral("Unable to open database file");
 const QString kNewErr = QStringLiteral("Unable to create new record.\nYou have reached the maximum number of "
@@ -111,7 +111,7 @@ protected:
         QByteArray bytes;
         for (int n = 1; n <= count; ++n)
             bytes += recordImage(n);
-        EXPECT_TRUE(writeFileBytes(path(name), bytes));
+        WriteWholeFile(path(name), bytes);
         return path(name);
     }
 
@@ -304,7 +304,7 @@ TEST_F(RecordSetTest, OpeningAMissingFileCreatesOneZeroRecord)
     EXPECT_EQ(set.LastRecord(), 1);
     EXPECT_EQ(set.CurrentRecord(), 1);
     EXPECT_EQ(set.RecordCount(), 1);
-    EXPECT_EQ(fileBytes(path(QStringLiteral("NEW.PR22"))), QByteArray(448, '\0'));
+    EXPECT_EQ(ReadWholeFile(path(QStringLiteral("NEW.PR22"))), QByteArray(448, '\0'));
     EXPECT_TRUE(m_ui.messages().isEmpty());
 }
 
@@ -367,7 +367,7 @@ TEST_F(RecordSetTest, BlankCaptionsBecomeTheApplicationTitleAndKeepIt)
 TEST_F(RecordSetTest, TrailingFragmentIsNoRecordAndTheNextNewRecordOverwritesIt)
 {
     QByteArray bytes = recordImages({1, 2}) + QByteArray(16, '\x7f');
-    ASSERT_TRUE(writeFileBytes(path(), bytes));
+    WriteWholeFile(path(), bytes);
     auto set = openSet(path());
     EXPECT_EQ(set->RecordCount(), 2);
     EXPECT_EQ(set->LastRecord(), 2);
@@ -376,7 +376,7 @@ TEST_F(RecordSetTest, TrailingFragmentIsNoRecordAndTheNextNewRecordOverwritesIt)
     EXPECT_EQ(set->CurrentRecord(), 3);
     EXPECT_EQ(set->LastRecord(), 3);
     EXPECT_EQ(set->RecordBuffer(), QByteArray(32, '\0'));
-    EXPECT_EQ(fileBytes(path()), recordImages({1, 2, 0}));
+    EXPECT_EQ(ReadWholeFile(path()), recordImages({1, 2, 0}));
 }
 
 TEST_F(RecordSetTest, NavigationWrapsAroundAtBothEnds)
@@ -430,7 +430,7 @@ TEST_F(RecordSetTest, PostWritesTheBufferAtTheCurrentRecordOnly)
     set->PostRec();
     QByteArray expected = recordImages({1, 2, 3});
     expected.replace(32, 32, QByteArray("owner's record").leftJustified(32, '\0'));
-    EXPECT_EQ(fileBytes(path()), expected);
+    EXPECT_EQ(ReadWholeFile(path()), expected);
 }
 
 TEST_F(RecordSetTest, DeletingAMiddleRecordMovesTheLaterOnesForward)
@@ -442,7 +442,7 @@ TEST_F(RecordSetTest, DeletingAMiddleRecordMovesTheLaterOnesForward)
     m_ui.answerNextMessage(MsgResult::Ok);
     set->DeleteRec();
 
-    EXPECT_EQ(fileBytes(path()), recordImages({1, 3, 4}));
+    EXPECT_EQ(ReadWholeFile(path()), recordImages({1, 3, 4}));
     EXPECT_EQ(set->LastRecord(), 3);
     EXPECT_EQ(set->CurrentRecord(), 2);
     EXPECT_EQ(set->RecordBuffer(), recordImage(3));
@@ -461,7 +461,7 @@ TEST_F(RecordSetTest, DeletingTheLastRecordMakesRecordOneCurrent)
     m_ui.answerNextMessage(MsgResult::Ok);
     set->DeleteRec();
 
-    EXPECT_EQ(fileBytes(path()), recordImages({1, 2, 3}));
+    EXPECT_EQ(ReadWholeFile(path()), recordImages({1, 2, 3}));
     EXPECT_EQ(set->LastRecord(), 3);
     EXPECT_EQ(set->CurrentRecord(), 1);
     EXPECT_EQ(set->RecordBuffer(), recordImage(1));
@@ -483,11 +483,11 @@ TEST_F(RecordSetTest, DeleteIsRefusedOrDeclinedWithoutTouchingTheFile)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         makeFile(c.records);
-        const QByteArray before = fileBytes(path());
+        const QByteArray before = ReadWholeFile(path());
         ScriptedUser ui;
         auto set = openSet(path(), 1);
         set->DeleteRec();
-        EXPECT_EQ(fileBytes(path()), before);
+        EXPECT_EQ(ReadWholeFile(path()), before);
         EXPECT_EQ(set->LastRecord(), c.records);
         EXPECT_EQ(set->CurrentRecord(), 1);
         ASSERT_EQ(ui.messages().size(), 1);
@@ -514,7 +514,7 @@ TEST_F(RecordSetTest, NewRecStopsAtMaxRec)
     EXPECT_EQ(m_ui.messages().at(0).caption, kTitle);
     EXPECT_EQ(set->LastRecord(), 3);
     EXPECT_EQ(set->CurrentRecord(), 3);
-    EXPECT_EQ(fileBytes(path()), recordImages({1, 0, 0}));
+    EXPECT_EQ(ReadWholeFile(path()), recordImages({1, 0, 0}));
 }
 
 TEST_F(RecordSetTest, SetCurrentRecordIgnoresNumbersOutsideTheFile)
@@ -548,12 +548,12 @@ TEST_F(RecordSetTest, CancelInsideOnBeforePostKeepsTheFileAndTheNextPostWorks)
     set->OnAfterPost = [&](TRecordSet &) { ++afterPosts; };
 
     set->PostRec();
-    EXPECT_EQ(fileBytes(path()), recordImages({1, 2, 3}));
+    EXPECT_EQ(ReadWholeFile(path()), recordImages({1, 2, 3}));
     EXPECT_EQ(afterPosts, 0);
 
     veto = false;
     set->PostRec();
-    EXPECT_EQ(fileBytes(path()), recordImages({1, 9, 3}));
+    EXPECT_EQ(ReadWholeFile(path()), recordImages({1, 9, 3}));
     EXPECT_EQ(afterPosts, 1);
 }
 
@@ -581,15 +581,15 @@ TEST_F(RecordSetTest, CancelVetoesExactlyOneOperation)
              s.SetRecordBuffer(recordImage(9));
              s.PostRec();
          },
-         [file](TRecordSet &) { return fileBytes(file).at(32) == 9; }, "OnAfterPost"},
+         [file](TRecordSet &) { return ReadWholeFile(file).at(32) == 9; }, "OnAfterPost"},
         {"new", true, &TRecordSet::OnBeforeNewRec, [](TRecordSet &s, auto &) { s.NewRec(); },
-         [file](TRecordSet &) { return fileBytes(file).size() == 4 * 32; }, "OnAfterNewRec"},
+         [file](TRecordSet &) { return ReadWholeFile(file).size() == 4 * 32; }, "OnAfterNewRec"},
         {"delete", true, &TRecordSet::OnBeforeDelete,
          [](TRecordSet &s, ScriptedUser &ui) {
              ui.answerNextMessage(MsgResult::Ok);
              s.DeleteRec();
          },
-         [file](TRecordSet &) { return fileBytes(file).size() == 2 * 32; }, "OnAfterDelete"},
+         [file](TRecordSet &) { return ReadWholeFile(file).size() == 2 * 32; }, "OnAfterDelete"},
     };
 
     for (bool fromHandler : {true, false}) {
@@ -653,19 +653,19 @@ TEST_F(RecordSetTest, ShortReadLeavesTheRestOfTheBufferAsItWas)
 
 TEST_F(RecordSetTest, DamagedFileOfOddSizeKeepsWholeRecords)
 {
-    ASSERT_TRUE(writeFileBytes(path(), recordImages({1, 2, 3}) + QByteArray(7, '\x55')));
+    WriteWholeFile(path(), recordImages({1, 2, 3}) + QByteArray(7, '\x55'));
     auto set = openSet(path(), 3);
     EXPECT_EQ(set->RecordCount(), 3);
 
     set->SetRecordBuffer(recordImage(8));
     set->PostRec();
-    EXPECT_EQ(fileBytes(path()), recordImages({1, 2, 8}) + QByteArray(7, '\x55'))
+    EXPECT_EQ(ReadWholeFile(path()), recordImages({1, 2, 8}) + QByteArray(7, '\x55'))
         << "a post writes one record image and nothing else";
 
     set->SetCurrentRecord(1);
     m_ui.answerNextMessage(MsgResult::Ok);
     set->DeleteRec();
-    EXPECT_EQ(fileBytes(path()), recordImages({2, 8})) << "the cut after a delete drops the fragment";
+    EXPECT_EQ(ReadWholeFile(path()), recordImages({2, 8})) << "the cut after a delete drops the fragment";
     EXPECT_EQ(set->RecordCount(), 2);
     EXPECT_EQ(set->RecordBuffer(), recordImage(2));
 }
@@ -677,7 +677,7 @@ TEST_F(RecordSetTest, ClosedSetIgnoresEveryOperation)
     set->PushRec();
     set->SetCurrentRecord(3);
     set->CloseRecSet();
-    const QByteArray before = fileBytes(path());
+    const QByteArray before = ReadWholeFile(path());
     set->SetRecordBuffer(recordImage(7));
     EventLog log(*set, m_ui);
 
@@ -709,7 +709,7 @@ TEST_F(RecordSetTest, ClosedSetIgnoresEveryOperation)
         EXPECT_EQ(set->PriorRecord(), 2);
         EXPECT_EQ(set->RecordBuffer(), recordImage(7));
         EXPECT_EQ(set->RecordCount(), 0);
-        EXPECT_EQ(fileBytes(path()), before);
+        EXPECT_EQ(ReadWholeFile(path()), before);
     }
 }
 
@@ -777,7 +777,7 @@ TEST_F(RecordSetTest, WriteOnlySetPostsButReadsNothing)
     set.NextRec();
     EXPECT_EQ(set.RecordBuffer(), recordImage(6));
     set.PostRec();
-    EXPECT_EQ(fileBytes(path()), recordImages({1, 6, 3}));
+    EXPECT_EQ(ReadWholeFile(path()), recordImages({1, 6, 3}));
 }
 
 // Two sets on one file in one process: the second one meets the first one's sharing exactly as
@@ -860,7 +860,7 @@ TEST_F(RecordSetTest, BrowseOnlySetShowsTheNoticeOnceAndNeverWrites)
 {
     makeFile(3);
     auto owner = openSet(path(), 1, smShareDenyWrite);
-    const QByteArray before = fileBytes(path());
+    const QByteArray before = ReadWholeFile(path());
 
     TRecordSet set;
     set.SetFileName(path());
@@ -882,7 +882,7 @@ TEST_F(RecordSetTest, BrowseOnlySetShowsTheNoticeOnceAndNeverWrites)
     set.NewRec();
     m_ui.answerNextMessage(MsgResult::Ok);
     set.DeleteRec();
-    EXPECT_EQ(fileBytes(path()), before);
+    EXPECT_EQ(ReadWholeFile(path()), before);
     EXPECT_EQ(set.LastRecord(), 3);
     EXPECT_EQ(set.CurrentRecord(), 2);
     EXPECT_EQ(m_ui.messages().size(), 2) << "the notice once, then only the delete question";

@@ -6,20 +6,6 @@
 
 namespace kovrin::test {
 
-QByteArray ReadWholeFile(const QString &path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
-
-void WriteWholeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
 void WritePayees(const QString &path, const std::vector<TPayeeRecord> &payees)
 {
     QByteArray bytes;

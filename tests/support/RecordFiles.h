@@ -3,6 +3,7 @@
 #include "payers/PayeeRecord.h"
 #include "payers/PayerRecord.h"
 #include "support/QtPrinters.h"
+#include "support/TestFiles.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,8 +13,6 @@
 namespace kovrin::test {
 
 // Builders and readers of record files for tests, written independently of the record engine.
-QByteArray ReadWholeFile(const QString &path);
-void WriteWholeFile(const QString &path, const QByteArray &bytes);
 
 template <typename Record>
 QByteArray ImageOf(const Record &record)

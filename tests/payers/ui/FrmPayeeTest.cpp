@@ -51,17 +51,17 @@ TPayeeRecord validIndividual(const QString &last, const QString &first)
     return withAddress(Individual(last, first), QStringLiteral("111-22-3333"));
 }
 
-QLineEdit *Edit(const TFrmPayee &w, const char *name)
+QLineEdit *edit(const TFrmPayee &w, const char *name)
 {
     return w.Controls().Control<QLineEdit>(QLatin1String(name));
 }
 
-TStateEdit *StateOf(const TFrmPayee &w)
+TStateEdit *stateOf(const TFrmPayee &w)
 {
     return w.Controls().Control<TStateEdit>(QLatin1String("State"));
 }
 
-QCheckBox *IndividualOf(const TFrmPayee &w)
+QCheckBox *individualOf(const TFrmPayee &w)
 {
     return w.Controls().Control<QCheckBox>(QLatin1String("Individual"));
 }
@@ -111,23 +111,23 @@ TEST_F(PayeeDialogTest, ShowsTheCurrentPayeeFromTheFile)
         auto &window = static_cast<TFrmPayee &>(dialog);
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Payee Data"));
         EXPECT_EQ(window.size(), QSize(457, 291));
-        EXPECT_TRUE(IndividualOf(window)->isChecked());
-        EXPECT_EQ(IndividualOf(window)->text(), QStringLiteral("Indi&vidual*"));
-        EXPECT_EQ(Edit(window, "LastName")->text(), QStringLiteral("Adams"));
-        EXPECT_EQ(Edit(window, "FirstName")->text(), QStringLiteral("John"));
-        EXPECT_EQ(Edit(window, "PayeeName")->text(), QStringLiteral("John Adams"));
-        EXPECT_TRUE(Edit(window, "LastName")->isEnabled());
-        EXPECT_FALSE(Edit(window, "PayeeName")->isEnabled());
-        EXPECT_EQ(Edit(window, "City")->text(), QStringLiteral("Springfield"));
-        EXPECT_EQ(StateOf(window)->StateCode(), QStringLiteral("IL"));
-        EXPECT_EQ(Edit(window, "ZipCode")->text(), QStringLiteral("62701"));
-        EXPECT_EQ(Edit(window, "SSN_IDNum")->text(), QStringLiteral("111-22-3333"));
-        EXPECT_EQ(Edit(window, "LastName")->maxLength(), 20);
-        EXPECT_EQ(Edit(window, "PayeeName")->maxLength(), 40);
-        EXPECT_EQ(Edit(window, "SSN_IDNum")->maxLength(), 11);
+        EXPECT_TRUE(individualOf(window)->isChecked());
+        EXPECT_EQ(individualOf(window)->text(), QStringLiteral("Indi&vidual*"));
+        EXPECT_EQ(edit(window, "LastName")->text(), QStringLiteral("Adams"));
+        EXPECT_EQ(edit(window, "FirstName")->text(), QStringLiteral("John"));
+        EXPECT_EQ(edit(window, "PayeeName")->text(), QStringLiteral("John Adams"));
+        EXPECT_TRUE(edit(window, "LastName")->isEnabled());
+        EXPECT_FALSE(edit(window, "PayeeName")->isEnabled());
+        EXPECT_EQ(edit(window, "City")->text(), QStringLiteral("Springfield"));
+        EXPECT_EQ(stateOf(window)->StateCode(), QStringLiteral("IL"));
+        EXPECT_EQ(edit(window, "ZipCode")->text(), QStringLiteral("62701"));
+        EXPECT_EQ(edit(window, "SSN_IDNum")->text(), QStringLiteral("111-22-3333"));
+        EXPECT_EQ(edit(window, "LastName")->maxLength(), 20);
+        EXPECT_EQ(edit(window, "PayeeName")->maxLength(), 40);
+        EXPECT_EQ(edit(window, "SSN_IDNum")->maxLength(), 11);
         EXPECT_EQ(window.Controls().Control<TFilterEdit>(QLatin1String("ZipCode"))->ValidChars(),
                   QStringLiteral("[0..9,-]"));
-        EXPECT_FALSE(StateOf(window)->OkToDel());
+        EXPECT_FALSE(stateOf(window)->OkToDel());
         EXPECT_EQ(
             window.Memo->toPlainText().split(u'\n'),
             (QStringList{
@@ -160,8 +160,8 @@ TEST_F(PayeeDialogTest, MovingStoresAndPostsThePayeeBeingLeft)
           validBusiness(QStringLiteral("Dover"))});
     TFrmPayee window(m_data);
     show(window);
-    replaceText(Edit(window, "Address1"), QStringLiteral("99 Elm St"));
-    replaceText(Edit(window, "City"), QStringLiteral("Peoria"));
+    replaceText(edit(window, "Address1"), QStringLiteral("99 Elm St"));
+    replaceText(edit(window, "City"), QStringLiteral("Peoria"));
     window.RSNavigator->Button(baNext)->click();
 
     const std::vector<TPayeeRecord> records = onDisk();
@@ -169,27 +169,27 @@ TEST_F(PayeeDialogTest, MovingStoresAndPostsThePayeeBeingLeft)
     EXPECT_EQ(records[0].text(PayeeField::Address1), QStringLiteral("99 Elm St"));
     EXPECT_EQ(records[0].text(PayeeField::CityStZip), QStringLiteral("Peoria IL 62701"));
     EXPECT_EQ(records[1].text(PayeeField::Address1), QStringLiteral("1 Main St"));
-    EXPECT_EQ(Edit(window, "PayeeName")->text(), QStringLiteral("Carter"));
-    EXPECT_EQ(Edit(window, "Address1")->text(), QStringLiteral("1 Main St"));
+    EXPECT_EQ(edit(window, "PayeeName")->text(), QStringLiteral("Carter"));
+    EXPECT_EQ(edit(window, "Address1")->text(), QStringLiteral("1 Main St"));
 
     // Alt+N moves like the button, store included; on the last payee it does nothing.
-    replaceText(Edit(window, "CompName"), QStringLiteral("Carter Trading"));
-    QTest::keyClick(Edit(window, "CompName"), Qt::Key_N, Qt::AltModifier);
+    replaceText(edit(window, "CompName"), QStringLiteral("Carter Trading"));
+    QTest::keyClick(edit(window, "CompName"), Qt::Key_N, Qt::AltModifier);
     EXPECT_EQ(m_data.RSPayee.CurrentRecord(), 3);
     EXPECT_EQ(onDisk()[1].text(PayeeField::CompName), QStringLiteral("Carter Trading"));
-    EXPECT_EQ(Edit(window, "PayeeName")->text(), QStringLiteral("Dover"));
-    QTest::keyClick(Edit(window, "PayeeName"), Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(edit(window, "PayeeName")->text(), QStringLiteral("Dover"));
+    QTest::keyClick(edit(window, "PayeeName"), Qt::Key_N, Qt::AltModifier);
     EXPECT_EQ(m_data.RSPayee.CurrentRecord(), 3);
-    EXPECT_EQ(Edit(window, "PayeeName")->text(), QStringLiteral("Dover"));
+    EXPECT_EQ(edit(window, "PayeeName")->text(), QStringLiteral("Dover"));
     // Not Alt alone: nothing moves.
-    QTest::keyClick(Edit(window, "PayeeName"), Qt::Key_P, Qt::AltModifier | Qt::ShiftModifier);
-    QTest::keyClick(Edit(window, "PayeeName"), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(edit(window, "PayeeName"), Qt::Key_P, Qt::AltModifier | Qt::ShiftModifier);
+    QTest::keyClick(edit(window, "PayeeName"), Qt::Key_F, Qt::ControlModifier);
     EXPECT_EQ(m_data.RSPayee.CurrentRecord(), 3);
-    EXPECT_EQ(Edit(window, "PayeeName")->text(), QStringLiteral("Dover"));
-    QTest::keyClick(Edit(window, "PayeeName"), Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(edit(window, "PayeeName")->text(), QStringLiteral("Dover"));
+    QTest::keyClick(edit(window, "PayeeName"), Qt::Key_F, Qt::AltModifier);
     EXPECT_EQ(m_data.RSPayee.CurrentRecord(), 1);
-    EXPECT_EQ(Edit(window, "PayeeName")->text(), QStringLiteral("Baker"));
-    EXPECT_EQ(Edit(window, "City")->text(), QStringLiteral("Peoria"));
+    EXPECT_EQ(edit(window, "PayeeName")->text(), QStringLiteral("Baker"));
+    EXPECT_EQ(edit(window, "City")->text(), QStringLiteral("Peoria"));
     EXPECT_TRUE(m_user.messages().isEmpty());
     window.close();
 }
@@ -205,30 +205,30 @@ TEST_F(PayeeDialogTest, EachBrokenRuleKeepsTheWindowOpenOnItsField)
     const Case cases[] = {
         {"Payee's Last name is missing.",
          [](TFrmPayee &w) {
-             IndividualOf(w)->click();
-             replaceText(Edit(w, "LastName"), QStringLiteral(" "));
+             individualOf(w)->click();
+             replaceText(edit(w, "LastName"), QStringLiteral(" "));
          },
-         [](TFrmPayee &w) { return Edit(w, "LastName"); }},
+         [](TFrmPayee &w) { return edit(w, "LastName"); }},
         {"Payee's First name is missing.",
          [](TFrmPayee &w) {
-             IndividualOf(w)->click();
-             QTest::keyClicks(Edit(w, "LastName"), QStringLiteral("Smith"));
+             individualOf(w)->click();
+             QTest::keyClicks(edit(w, "LastName"), QStringLiteral("Smith"));
          },
-         [](TFrmPayee &w) { return Edit(w, "FirstName"); }},
-        {"Payee's name is missing.", [](TFrmPayee &w) { replaceText(Edit(w, "PayeeName"), QString()); },
-         [](TFrmPayee &w) { return Edit(w, "PayeeName"); }},
-        {"Payee address is missing.", [](TFrmPayee &w) { replaceText(Edit(w, "Address1"), QString()); },
-         [](TFrmPayee &w) { return Edit(w, "Address1"); }},
-        {"Payee's city name is missing.", [](TFrmPayee &w) { replaceText(Edit(w, "City"), QStringLiteral("  ")); },
-         [](TFrmPayee &w) { return Edit(w, "City"); }},
-        {"Payee's State code is missing.", [](TFrmPayee &w) { StateOf(w)->SetStateCode(QString()); },
-         [](TFrmPayee &w) { return StateOf(w); }},
+         [](TFrmPayee &w) { return edit(w, "FirstName"); }},
+        {"Payee's name is missing.", [](TFrmPayee &w) { replaceText(edit(w, "PayeeName"), QString()); },
+         [](TFrmPayee &w) { return edit(w, "PayeeName"); }},
+        {"Payee address is missing.", [](TFrmPayee &w) { replaceText(edit(w, "Address1"), QString()); },
+         [](TFrmPayee &w) { return edit(w, "Address1"); }},
+        {"Payee's city name is missing.", [](TFrmPayee &w) { replaceText(edit(w, "City"), QStringLiteral("  ")); },
+         [](TFrmPayee &w) { return edit(w, "City"); }},
+        {"Payee's State code is missing.", [](TFrmPayee &w) { stateOf(w)->SetStateCode(QString()); },
+         [](TFrmPayee &w) { return stateOf(w); }},
         {"Payee's Zip Code is not valid.",
-         [](TFrmPayee &w) { replaceText(Edit(w, "ZipCode"), QStringLiteral("6270-")); },
-         [](TFrmPayee &w) { return Edit(w, "ZipCode"); }},
+         [](TFrmPayee &w) { replaceText(edit(w, "ZipCode"), QStringLiteral("6270-")); },
+         [](TFrmPayee &w) { return edit(w, "ZipCode"); }},
         {"Payee's Federal ID number is not valid.",
-         [](TFrmPayee &w) { replaceText(Edit(w, "SSN_IDNum"), QStringLiteral("12-345678")); },
-         [](TFrmPayee &w) { return Edit(w, "SSN_IDNum"); }},
+         [](TFrmPayee &w) { replaceText(edit(w, "SSN_IDNum"), QStringLiteral("12-345678")); },
+         [](TFrmPayee &w) { return edit(w, "SSN_IDNum"); }},
     };
     open({validBusiness(QStringLiteral("Smith Hardware")), validBusiness(QStringLiteral("Other"))});
     const QByteArray before = ReadWholeFile(m_path);
@@ -258,24 +258,24 @@ TEST_F(PayeeDialogTest, IndividualBoxSwitchesTheNameFieldsAndComposesTheName)
     {
         TFrmPayee window(m_data);
         show(window);
-        EXPECT_EQ(QApplication::focusWidget(), Edit(window, "PayeeName"));
-        IndividualOf(window)->click();
-        EXPECT_FALSE(Edit(window, "PayeeName")->isEnabled());
-        EXPECT_EQ(Edit(window, "PayeeName")->text(), QStringLiteral("Smith Hardware"));
-        EXPECT_TRUE(Edit(window, "LastName")->isEnabled());
-        EXPECT_TRUE(Edit(window, "FirstName")->isEnabled());
-        EXPECT_EQ(QApplication::focusWidget(), Edit(window, "LastName"));
+        EXPECT_EQ(QApplication::focusWidget(), edit(window, "PayeeName"));
+        individualOf(window)->click();
+        EXPECT_FALSE(edit(window, "PayeeName")->isEnabled());
+        EXPECT_EQ(edit(window, "PayeeName")->text(), QStringLiteral("Smith Hardware"));
+        EXPECT_TRUE(edit(window, "LastName")->isEnabled());
+        EXPECT_TRUE(edit(window, "FirstName")->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), edit(window, "LastName"));
 
-        QTest::keyClick(Edit(window, "LastName"), Qt::Key_Escape);
+        QTest::keyClick(edit(window, "LastName"), Qt::Key_Escape);
         EXPECT_TRUE(window.isVisible());
         EXPECT_EQ(m_user.messageTexts(), QStringList{QStringLiteral("Payee's Last name is missing.")});
-        EXPECT_EQ(QApplication::focusWidget(), Edit(window, "LastName"));
+        EXPECT_EQ(QApplication::focusWidget(), edit(window, "LastName"));
 
-        QTest::keyClicks(Edit(window, "LastName"), QStringLiteral("Jones"));
-        QTest::keyClick(Edit(window, "LastName"), Qt::Key_Return); // Enter moves on, as Tab does
-        EXPECT_EQ(QApplication::focusWidget(), Edit(window, "FirstName"));
-        QTest::keyClicks(Edit(window, "FirstName"), QStringLiteral("Mary"));
-        QTest::keyClick(Edit(window, "FirstName"), Qt::Key_Escape);
+        QTest::keyClicks(edit(window, "LastName"), QStringLiteral("Jones"));
+        QTest::keyClick(edit(window, "LastName"), Qt::Key_Return); // Enter moves on, as Tab does
+        EXPECT_EQ(QApplication::focusWidget(), edit(window, "FirstName"));
+        QTest::keyClicks(edit(window, "FirstName"), QStringLiteral("Mary"));
+        QTest::keyClick(edit(window, "FirstName"), Qt::Key_Escape);
         EXPECT_FALSE(window.isVisible());
     }
     TPayeeRecord stored = onDisk().at(0);
@@ -287,11 +287,11 @@ TEST_F(PayeeDialogTest, IndividualBoxSwitchesTheNameFieldsAndComposesTheName)
         // Back to a business: the names stay stored, the payee name is stored as typed.
         TFrmPayee window(m_data);
         show(window);
-        EXPECT_EQ(QApplication::focusWidget(), Edit(window, "LastName"));
-        IndividualOf(window)->click();
-        EXPECT_EQ(QApplication::focusWidget(), Edit(window, "PayeeName"));
-        EXPECT_FALSE(Edit(window, "LastName")->isEnabled());
-        replaceText(Edit(window, "PayeeName"), QStringLiteral("Jones Bakery"));
+        EXPECT_EQ(QApplication::focusWidget(), edit(window, "LastName"));
+        individualOf(window)->click();
+        EXPECT_EQ(QApplication::focusWidget(), edit(window, "PayeeName"));
+        EXPECT_FALSE(edit(window, "LastName")->isEnabled());
+        replaceText(edit(window, "PayeeName"), QStringLiteral("Jones Bakery"));
         window.BtnOk->click();
         EXPECT_FALSE(window.isVisible());
     }
@@ -313,23 +313,23 @@ TEST_F(PayeeDialogTest, NewIsRefusedForAnInvalidPayeeAndStartsEmpty)
 
     window.RSNavigator->Button(baNew)->click();
     EXPECT_EQ(m_user.messageTexts(), QStringList{QStringLiteral("Payee's city name is missing.")});
-    EXPECT_EQ(QApplication::focusWidget(), Edit(window, "City"));
+    EXPECT_EQ(QApplication::focusWidget(), edit(window, "City"));
     EXPECT_EQ(onDisk().size(), 1u);
 
-    QTest::keyClicks(Edit(window, "City"), QStringLiteral("Peoria"));
-    QTest::keyClick(Edit(window, "City"), Qt::Key_E, Qt::AltModifier);
+    QTest::keyClicks(edit(window, "City"), QStringLiteral("Peoria"));
+    QTest::keyClick(edit(window, "City"), Qt::Key_E, Qt::AltModifier);
     const std::vector<TPayeeRecord> records = onDisk();
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].text(PayeeField::CityStZip), QStringLiteral("Peoria IL 62701"));
     EXPECT_EQ(records[1], TPayeeRecord{});
-    EXPECT_FALSE(IndividualOf(window)->isChecked());
+    EXPECT_FALSE(individualOf(window)->isChecked());
     for (QLineEdit *edit :
-         {Edit(window, "LastName"), Edit(window, "FirstName"), Edit(window, "PayeeName"), Edit(window, "CompName"),
-          Edit(window, "Address1"), Edit(window, "City"), static_cast<QLineEdit *>(Edit(window, "ZipCode")),
-          static_cast<QLineEdit *>(Edit(window, "SSN_IDNum"))})
+         {edit(window, "LastName"), edit(window, "FirstName"), edit(window, "PayeeName"), edit(window, "CompName"),
+          edit(window, "Address1"), edit(window, "City"), static_cast<QLineEdit *>(edit(window, "ZipCode")),
+          static_cast<QLineEdit *>(edit(window, "SSN_IDNum"))})
         EXPECT_EQ(edit->text(), QString()) << edit->objectName().toStdString();
-    EXPECT_EQ(StateOf(window)->StateCode(), QString());
-    EXPECT_EQ(QApplication::focusWidget(), Edit(window, "PayeeName"));
+    EXPECT_EQ(stateOf(window)->StateCode(), QString());
+    EXPECT_EQ(QApplication::focusWidget(), edit(window, "PayeeName"));
     EXPECT_TRUE(window.RSNavigator->Button(baDelete)->isEnabled());
     EXPECT_TRUE(m_data.PayeeIndexDirty);
 }
@@ -342,17 +342,17 @@ TEST_F(PayeeDialogTest, DeleteTakesTheCurrentPayeeWithoutCheckingIt)
     m_data.RSPayee.SetCurrentRecord(2);
     TFrmPayee window(m_data);
     show(window);
-    EXPECT_EQ(Edit(window, "PayeeName")->text(), QStringLiteral("Carter"));
+    EXPECT_EQ(edit(window, "PayeeName")->text(), QStringLiteral("Carter"));
 
     m_user.answerNextMessage(MsgResult::Ok);
-    QTest::keyClick(Edit(window, "PayeeName"), Qt::Key_D, Qt::AltModifier);
+    QTest::keyClick(edit(window, "PayeeName"), Qt::Key_D, Qt::AltModifier);
     ASSERT_EQ(m_user.messages().size(), 1);
     EXPECT_EQ(m_user.messages().at(0).flags, MsgFlags::OkCancelQuestionCancelDefault); // the confirmation only
     std::vector<TPayeeRecord> records = onDisk();
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].text(PayeeField::PayeeName), QStringLiteral("Baker"));
     EXPECT_EQ(records[1].text(PayeeField::PayeeName), QStringLiteral("Dover"));
-    EXPECT_EQ(Edit(window, "PayeeName")->text(), QStringLiteral("Dover")); // the payee that followed
+    EXPECT_EQ(edit(window, "PayeeName")->text(), QStringLiteral("Dover")); // the payee that followed
 
     // Deleting the last payee shows the first.
     m_user.answerNextMessage(MsgResult::Ok);
@@ -360,7 +360,7 @@ TEST_F(PayeeDialogTest, DeleteTakesTheCurrentPayeeWithoutCheckingIt)
     records = onDisk();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].text(PayeeField::PayeeName), QStringLiteral("Baker"));
-    EXPECT_EQ(Edit(window, "PayeeName")->text(), QStringLiteral("Baker"));
+    EXPECT_EQ(edit(window, "PayeeName")->text(), QStringLiteral("Baker"));
     EXPECT_FALSE(window.RSNavigator->Button(baDelete)->isEnabled());
     EXPECT_FALSE(window.RSNavigator->Button(baList)->isEnabled());
     window.close();
@@ -376,7 +376,7 @@ TEST_F(PayeeDialogTest, EditedNamesReachTheListAndTheChosenPayeeIsShown)
     show(window);
     window.RSNavigator->Click(baNext);
     EXPECT_FALSE(m_data.PayeeIndexDirty) << "showing payees changes no name";
-    QTest::keyClicks(Edit(window, "FirstName"), QStringLiteral("ny"));
+    QTest::keyClicks(edit(window, "FirstName"), QStringLiteral("ny"));
     EXPECT_TRUE(m_data.PayeeIndexDirty);
 
     QStringList listed;
@@ -388,11 +388,11 @@ TEST_F(PayeeDialogTest, EditedNamesReachTheListAndTheChosenPayeeIsShown)
         list.BtnOk->click();
         return list.result();
     });
-    QTest::keyClick(Edit(window, "FirstName"), Qt::Key_I, Qt::AltModifier);
+    QTest::keyClick(edit(window, "FirstName"), Qt::Key_I, Qt::AltModifier);
     EXPECT_EQ(listed,
               (QStringList{QStringLiteral("Adams\tJohnny"), QStringLiteral("Baker"), QStringLiteral("Carter\tAnn")}));
     EXPECT_EQ(m_data.RSPayee.CurrentRecord(), 3);
-    EXPECT_EQ(Edit(window, "LastName")->text(), QStringLiteral("Carter"));
+    EXPECT_EQ(edit(window, "LastName")->text(), QStringLiteral("Carter"));
     EXPECT_EQ(onDisk()[1].text(PayeeField::PayeeName), QStringLiteral("Johnny Adams"));
     window.close();
 }
@@ -405,11 +405,11 @@ TEST_F(PayeeDialogTest, LettersTheRecordCannotHoldNeverEnterAField)
     TFrmPayee window(m_data);
     show(window);
 
-    QLineEdit *name = Edit(window, "PayeeName");
+    QLineEdit *name = edit(window, "PayeeName");
     replaceText(name, QStringLiteral("Wiśniewski Łódź Trading LLC"));
     EXPECT_EQ(name->text(), QStringLiteral("Winiewski ód Trading LLC"));
 
-    QLineEdit *city = Edit(window, "City");
+    QLineEdit *city = edit(window, "City");
     QGuiApplication::clipboard()->setText(QStringLiteral("Łódź"));
     city->setFocus();
     city->selectAll();

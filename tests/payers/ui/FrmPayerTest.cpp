@@ -42,18 +42,18 @@ void TypeInto(QLineEdit *edit, const QString &value)
     QTest::keyClicks(edit, typed);
 }
 
-QLineEdit *Edit(const TFrmPayer &w, const char *name)
+QLineEdit *edit(const TFrmPayer &w, const char *name)
 {
     return w.Controls().Control<QLineEdit>(QLatin1String(name));
 }
 
-TStateEdit *State(const TFrmPayer &w, const char *name)
+TStateEdit *stateEdit(const TFrmPayer &w, const char *name)
 {
     return w.Controls().Control<TStateEdit>(QLatin1String(name));
 }
 
 // Types every field of `payer` that the window edits into its control.
-void Fill(TFrmPayer &w, const TPayerRecord &payer)
+void fill(TFrmPayer &w, const TPayerRecord &payer)
 {
     for (const ControlBinding &row : PayerBinding().controls) {
         if (row.field.isEmpty())
@@ -147,20 +147,20 @@ TEST_F(PayerDialogTest, ShowsItsControlsLabelsAndMasks)
         QString shown;
     };
     const Typing typings[] = {
-        {Edit(window, "PayerName"), QString(45, QLatin1Char('n')), QString(40, QLatin1Char('n'))},
-        {Edit(window, "Address2"), QStringLiteral("Suite 12345"), QStringLiteral("Suite 1234")},
-        {Edit(window, "City"), QStringLiteral("Rensselaer County"), QStringLiteral("Rensselaer Count")},
-        {Edit(window, "ZipCode"), QStringLiteral("12a345-67890"), QStringLiteral("12345-6789")},
-        {Edit(window, "PhoneNum"), QStringLiteral("518-555-01x00"), QStringLiteral("518-555-0100")},
-        {Edit(window, "EmpIDNum"), QStringLiteral("12x3456789"), QStringLiteral("12-3456789")},
-        {Edit(window, "SocSecNum"), QStringLiteral("111-22-333"), QStringLiteral("111-22-333 ")},
-        {Edit(window, "StateID1"), QStringLiteral("ab1234567890123"), QStringLiteral("123456789012")},
-        {Edit(window, "RTN"), QStringLiteral("0110-000150"), QStringLiteral("011000015")},
-        {Edit(window, "SignerTitle"), QStringLiteral("Chief Financial Officer"),
+        {edit(window, "PayerName"), QString(45, QLatin1Char('n')), QString(40, QLatin1Char('n'))},
+        {edit(window, "Address2"), QStringLiteral("Suite 12345"), QStringLiteral("Suite 1234")},
+        {edit(window, "City"), QStringLiteral("Rensselaer County"), QStringLiteral("Rensselaer Count")},
+        {edit(window, "ZipCode"), QStringLiteral("12a345-67890"), QStringLiteral("12345-6789")},
+        {edit(window, "PhoneNum"), QStringLiteral("518-555-01x00"), QStringLiteral("518-555-0100")},
+        {edit(window, "EmpIDNum"), QStringLiteral("12x3456789"), QStringLiteral("12-3456789")},
+        {edit(window, "SocSecNum"), QStringLiteral("111-22-333"), QStringLiteral("111-22-333 ")},
+        {edit(window, "StateID1"), QStringLiteral("ab1234567890123"), QStringLiteral("123456789012")},
+        {edit(window, "RTN"), QStringLiteral("0110-000150"), QStringLiteral("011000015")},
+        {edit(window, "SignerTitle"), QStringLiteral("Chief Financial Officer"),
          QStringLiteral("Chief Financial Offi")},
         // A letter the payer record cannot hold (it keeps Windows-1252) is refused like any other.
-        {Edit(window, "SignerName"), QStringLiteral("Łukasz Wójcik"), QStringLiteral("ukasz Wójcik")},
-        {Edit(window, "Contact"), QStringLiteral("Jürgen Ćwik"), QStringLiteral("Jürgen wik")},
+        {edit(window, "SignerName"), QStringLiteral("Łukasz Wójcik"), QStringLiteral("ukasz Wójcik")},
+        {edit(window, "Contact"), QStringLiteral("Jürgen Ćwik"), QStringLiteral("Jürgen wik")},
     };
     for (const Typing &t : typings) {
         SCOPED_TRACE(t.edit->objectName().toStdString());
@@ -170,14 +170,14 @@ TEST_F(PayerDialogTest, ShowsItsControlsLabelsAndMasks)
         TypeText(t.edit, t.typed);
         EXPECT_EQ(t.edit->displayText(), t.shown);
     }
-    EXPECT_FALSE(State(window, "State")->OkToDel());
-    EXPECT_TRUE(State(window, "StateName1")->OkToDel());
-    EXPECT_TRUE(State(window, "StateName2")->OkToDel());
+    EXPECT_FALSE(stateEdit(window, "State")->OkToDel());
+    EXPECT_TRUE(stateEdit(window, "StateName1")->OkToDel());
+    EXPECT_TRUE(stateEdit(window, "StateName2")->OkToDel());
 
     // Enter moves on as Tab does; the help button opens topic 10.
-    Edit(window, "PayerName")->setFocus();
-    QTest::keyClick(Edit(window, "PayerName"), Qt::Key_Return);
-    EXPECT_EQ(window.focusWidget(), Edit(window, "TradeName"));
+    edit(window, "PayerName")->setFocus();
+    QTest::keyClick(edit(window, "PayerName"), Qt::Key_Return);
+    EXPECT_EQ(window.focusWidget(), edit(window, "TradeName"));
     window.BtnHelp->click();
     EXPECT_EQ(m_user.helpTopics(), QList<int>{10});
     window.hide();
@@ -247,7 +247,7 @@ TEST_F(PayerDialogTest, EachRuleRefusesTheCloseWithItsMessageAndFocus)
         ShowActive(window);
         TPayerRecord e = ValidPayer();
         c.change(e);
-        Fill(window, e);
+        fill(window, e);
         window.BtnOk->click();
 
         ASSERT_EQ(m_user.messages().size(), 1);
@@ -271,7 +271,7 @@ TEST_F(PayerDialogTest, NewFileAsksForTheNameThenTheAddress)
     m_data.WorkPayer.setText(PayerField::PayerName, QStringLiteral("Acme"));
     TFrmPayer named(m_data);
     ShowActive(named);
-    EXPECT_EQ(Edit(named, "PayerName")->text(), QStringLiteral("Acme"));
+    EXPECT_EQ(edit(named, "PayerName")->text(), QStringLiteral("Acme"));
     named.BtnOk->click();
     EXPECT_EQ(m_user.messageTexts(),
               (QStringList{QStringLiteral("Payer name is missing."), QStringLiteral("Payer address 1 is missing.")}));
@@ -319,7 +319,7 @@ TEST_F(PayerDialogTest, WhatIsTypedReachesTheFileAndComesBack)
         {
             TFrmPayer window(m_data);
             ShowActive(window);
-            Fill(window, c.entries);
+            fill(window, c.entries);
             window.BtnOk->click();
             EXPECT_EQ(m_user.messageTexts(), QStringList{});
             EXPECT_FALSE(window.isVisible());
@@ -335,12 +335,12 @@ TEST_F(PayerDialogTest, WhatIsTypedReachesTheFileAndComesBack)
         // Shown again, the window holds exactly what was stored.
         TFrmPayer again(m_data);
         ShowActive(again);
-        EXPECT_EQ(Edit(again, "PhoneNum")->displayText(), c.entries.text(PayerField::PhoneNum));
-        EXPECT_EQ(Edit(again, "FaxNum")->displayText(), c.entries.text(PayerField::FaxNum));
-        EXPECT_EQ(Edit(again, "EmpIDNum")->displayText(), c.entries.text(PayerField::EmpIDNum));
-        EXPECT_EQ(Edit(again, "SocSecNum")->displayText(), c.entries.text(PayerField::SocSecNum));
-        EXPECT_EQ(State(again, "State")->StateCode(), c.entries.text(PayerField::State));
-        EXPECT_EQ(State(again, "StateName2")->StateCode(), c.entries.text(PayerField::StateName2));
+        EXPECT_EQ(edit(again, "PhoneNum")->displayText(), c.entries.text(PayerField::PhoneNum));
+        EXPECT_EQ(edit(again, "FaxNum")->displayText(), c.entries.text(PayerField::FaxNum));
+        EXPECT_EQ(edit(again, "EmpIDNum")->displayText(), c.entries.text(PayerField::EmpIDNum));
+        EXPECT_EQ(edit(again, "SocSecNum")->displayText(), c.entries.text(PayerField::SocSecNum));
+        EXPECT_EQ(stateEdit(again, "State")->StateCode(), c.entries.text(PayerField::State));
+        EXPECT_EQ(stateEdit(again, "StateName2")->StateCode(), c.entries.text(PayerField::StateName2));
         again.BtnOk->click();
         EXPECT_EQ(ReadPayer(payerFile()), onDisk) << "an unchanged window stores the same bytes";
     }
@@ -351,12 +351,12 @@ TEST_F(PayerDialogTest, ZeroRecordShowsSkeletonsAndUnknownCodesShowNoSelection)
     m_data.WorkPayer.setText(PayerField::StateName1, QStringLiteral("ZZ"));
     TFrmPayer window(m_data);
     ShowActive(window);
-    EXPECT_EQ(Edit(window, "PhoneNum")->displayText(), kNoPhone);
-    EXPECT_EQ(Edit(window, "EmpIDNum")->displayText(), kNoEIN);
-    EXPECT_EQ(Edit(window, "SocSecNum")->displayText(), kNoSSN);
-    EXPECT_EQ(State(window, "State")->currentIndex(), -1);
-    EXPECT_EQ(State(window, "StateName1")->currentIndex(), -1);
-    EXPECT_EQ(window.focusWidget(), Edit(window, "PayerName"));
+    EXPECT_EQ(edit(window, "PhoneNum")->displayText(), kNoPhone);
+    EXPECT_EQ(edit(window, "EmpIDNum")->displayText(), kNoEIN);
+    EXPECT_EQ(edit(window, "SocSecNum")->displayText(), kNoSSN);
+    EXPECT_EQ(stateEdit(window, "State")->currentIndex(), -1);
+    EXPECT_EQ(stateEdit(window, "StateName1")->currentIndex(), -1);
+    EXPECT_EQ(window.focusWidget(), edit(window, "PayerName"));
     window.hide();
 }
 
@@ -380,14 +380,14 @@ TEST_F(PayerDialogTest, EscapeAndCloseValidateLikeOk)
 
         TPayerRecord e = ValidPayer();
         e.setText(PayerField::StateID1, QString());
-        Fill(window, e);
+        fill(window, e);
         leave(window);
         EXPECT_EQ(m_user.messageTexts().last(), QStringLiteral("Primary state ID number is missing."));
-        EXPECT_EQ(window.focusWidget(), Edit(window, "StateID1"));
+        EXPECT_EQ(window.focusWidget(), edit(window, "StateID1"));
         EXPECT_TRUE(window.isVisible());
         EXPECT_EQ(ReadPayer(payerFile()).text(PayerField::PayerName), QString());
 
-        TypeInto(Edit(window, "StateID1"), QStringLiteral("42"));
+        TypeInto(edit(window, "StateID1"), QStringLiteral("42"));
         leave(window);
         EXPECT_EQ(m_user.messages().size(), 2);
         EXPECT_FALSE(window.isVisible());
@@ -402,7 +402,7 @@ TEST_F(PayerDialogTest, ShowPayerDialogRunsTheWindowForTheOpenFile)
         auto &window = static_cast<TFrmPayer &>(dialog);
         window.BtnOk->click();
         EXPECT_TRUE(window.isVisible()) << "an empty payer cannot leave";
-        Fill(window, ValidPayer());
+        fill(window, ValidPayer());
         window.BtnOk->click();
         return window.result();
     });
