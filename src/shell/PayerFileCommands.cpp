@@ -188,6 +188,23 @@ void PayerFileCommands::BackupTo(const QString &folder)
                     MsgFlags::Ok);
 }
 
+bool PayerFileCommands::RestoreAllowed() const
+{
+    // The restored pair replaces the files this copy has open; no other copy may hold them. A
+    // browse-only copy is the second one on the file: the first may be writing it.
+    if (m_data.RSPayee.BrowseOnly() || m_data.RSPayer.BrowseOnly()) {
+        ShowMessageBox(QStringLiteral("This payer file is open in another copy of Kovrin 2022, so it can only be "
+                                      "browsed here.~Close it there before restoring it."),
+                       kAppTitle, MsgFlags::Error);
+        return false;
+    }
+    if (m_data.RSPayee.OpenElsewhere() || m_data.RSPayer.OpenElsewhere()) {
+        showHeldElsewhere(m_data.CurrentFileName);
+        return false;
+    }
+    return true;
+}
+
 void PayerFileCommands::RestoreFrom(const QString &folder)
 {
     if (isCurrentFolder(folder)) {
@@ -196,18 +213,8 @@ void PayerFileCommands::RestoreFrom(const QString &folder)
             kAppTitle, MsgFlags::Error);
         return;
     }
-    // The restored pair replaces the files this copy has open; no other copy may hold them. A
-    // browse-only copy is the second one on the file: the first may be writing it.
-    if (m_data.RSPayee.BrowseOnly() || m_data.RSPayer.BrowseOnly()) {
-        ShowMessageBox(QStringLiteral("This payer file is open in another copy of Kovrin 2022, so it can only be "
-                                      "browsed here.~Close it there before restoring it."),
-                       kAppTitle, MsgFlags::Error);
+    if (!RestoreAllowed())
         return;
-    }
-    if (m_data.RSPayee.OpenElsewhere() || m_data.RSPayer.OpenElsewhere()) {
-        showHeldElsewhere(m_data.CurrentFileName);
-        return;
-    }
     ShowBusyMessage(kAppTitle, QStringLiteral("Copying files from ") + folder);
     const QString from = AddTrailingSeparator(folder);
     reopenAfterCopy(from + QFileInfo(m_data.CurrentFileName).fileName(), m_data.CurrentFileName,

@@ -46,6 +46,9 @@ public:
     // payer file open, browse-only or not (a browse-only copy is told it can only browse).
     void BackupTo(const QString &folder);
     void RestoreFrom(const QString &folder);
+    // Whether the open file may be restored in this copy of the program; when not, the user is
+    // told why. Asked before the restore window is shown, and again by RestoreFrom.
+    bool RestoreAllowed() const;
 
 private:
     void reopenAfterCopy(const QString &payeeSource, const QString &payeeTarget, const QString &payerSource,

@@ -367,8 +367,9 @@ void TFrmMain::EnableMenuItems(bool enableIt)
 void TFrmMain::UpdateFormCaption()
 {
     if (m_data.PayerFileOpen) {
-        setWindowTitle(QStringLiteral("Kovrin Version %1 - %2")
-                           .arg(kVersionText, DoubleAmpersands(m_data.WorkPayer.text(PayerField::PayerName))));
+        // A window title shows "&" as it is: doubling it is for menu and button captions only.
+        setWindowTitle(
+            QStringLiteral("Kovrin Version %1 - %2").arg(kVersionText, m_data.WorkPayer.text(PayerField::PayerName)));
     } else {
         setWindowTitle(kIdleCaption);
     }
@@ -465,6 +466,9 @@ void TFrmMain::MnuBackupClick()
 
 void TFrmMain::MnuRestoreClick()
 {
+    // Refused before the window asks for a folder, when it could not be restored anyway.
+    if (!m_fileCommandsCore.RestoreAllowed())
+        return;
     if (const auto folder = AskRestoreFolder(m_settings, m_data.CurrentFileName, this)) {
         const auto refresh = qScopeGuard([this] { afterFileChange(); });
         m_fileCommandsCore.RestoreFrom(*folder);

@@ -37,7 +37,8 @@ public:
 
     // Enables every command that needs an open payer file, or disables them and shows the notice.
     void EnableMenuItems(bool enableIt);
-    // "Kovrin Version 2022.03 - <payer>" while a file is open, else "Kovrin Version 2022.03".
+    // "Kovrin Version 2022.03 - <payer>" while a file is open, else "Kovrin Version 2022.03"; the
+    // name shows as it is, "&" included.
     void UpdateFormCaption();
     // Captions and visibility of the ten recent-file items.
     void RefreshRecentFiles();

@@ -94,7 +94,7 @@ TEST_F(MainWindowTest, FileOnTheCommandLineOpensAndTheCaptionShowsThePayer)
     m_main->show();
 
     EXPECT_TRUE(m_data.PayerFileOpen);
-    EXPECT_EQ(m_main->windowTitle(), QStringLiteral("Kovrin Version 2022.03 - Smith && Sons"));
+    EXPECT_EQ(m_main->windowTitle(), QStringLiteral("Kovrin Version 2022.03 - Smith & Sons"));
     for (const char *name : kFileCommands) {
         const bool later = std::find(std::begin(kLaterCommands), std::end(kLaterCommands), std::string_view(name))
             != std::end(kLaterCommands);
@@ -165,7 +165,7 @@ TEST_F(MainWindowTest, NewCreatesTheFileInTheDataFolderAndOpensIt)
 
     EXPECT_TRUE(m_data.PayerFileOpen);
     EXPECT_EQ(m_data.CurrentFileName, m_folders.DataFolder + QStringLiteral("Acme & Co.PE22"));
-    EXPECT_EQ(m_main->windowTitle(), QStringLiteral("Kovrin Version 2022.03 - Acme && Co"));
+    EXPECT_EQ(m_main->windowTitle(), QStringLiteral("Kovrin Version 2022.03 - Acme & Co"));
     EXPECT_FALSE(m_main->messagePanel()->isVisible());
     EXPECT_TRUE(enabled("MnuClose"));
 }
@@ -204,6 +204,27 @@ TEST_F(MainWindowTest, ErrorsOfACommandAreShownAndTheProgramGoesOn)
     EXPECT_TRUE(m_data.PayerFileOpen);
     EXPECT_EQ(m_main->windowTitle(), QStringLiteral("Kovrin Version 2022.03 - Acme"));
     EXPECT_EQ(Settings().backupPath(), m_dir.filePath(QStringLiteral("empty")));
+}
+
+// A second copy of the program browses the file the first has open: Restore is refused at once,
+// before its window asks for a folder, and the file stays browse-only here.
+TEST_F(MainWindowTest, RestoreIsRefusedInABrowseOnlyCopyBeforeItsWindow)
+{
+    const QString file = makePayerFile(QStringLiteral("Acme"), QStringLiteral("Acme"));
+    TFrmDataModule first;
+    first.OpenPayerFile(file);
+    ASSERT_FALSE(first.RSPayee.BrowseOnly());
+    m_main->FormShow({file}, m_dir.path(), false);
+    ASSERT_TRUE(m_data.RSPayee.BrowseOnly());
+    m_user.clear();
+
+    m_main->command(QStringLiteral("MnuRestore"))->trigger();
+    EXPECT_EQ(m_user.WindowsRun(), 0) << "no restore window";
+    EXPECT_EQ(m_user.messageTexts(),
+              QStringList{QStringLiteral("This payer file is open in another copy of Kovrin 2022, so it can only be "
+                                         "browsed here.\nClose it there before restoring it.")});
+    EXPECT_TRUE(m_data.RSPayee.BrowseOnly());
+    first.ClosePayerFile();
 }
 
 } // namespace
