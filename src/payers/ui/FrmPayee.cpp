@@ -1,7 +1,6 @@
 #include "payers/ui/FrmPayee.h"
 
 #include "controls/ui/EnterAsTab.h"
-#include "helpers/RunCommand.h"
 #include "payers/PayeeBinding.h"
 #include "storage/FrmDataModule.h"
 #include "storage/ui/FrmRecList.h"
@@ -32,7 +31,8 @@ const QString kNote =
 } // namespace
 
 TFrmPayee::TFrmPayee(TFrmDataModule &data, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+    : StoringDialog(parent,
+                    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_data(data)
     , m_controls(*this, PayeeBinding().controls, PayeeFields())
 {
@@ -109,7 +109,7 @@ void TFrmPayee::showEvent(QShowEvent *event)
     // over what the user typed.
     if (!event->spontaneous())
         FormShow();
-    QDialog::showEvent(event);
+    StoringDialog::showEvent(event);
 }
 
 void TFrmPayee::FormShow()
@@ -150,19 +150,6 @@ void TFrmPayee::NavigatorAfterAction(TRSNavigator &navigator)
     m_controls.Load(m_data.WorkPayee.bytes());
 }
 
-void TFrmPayee::done(int result)
-{
-    Q_UNUSED(result);
-    bool stored = false;
-    RunCommand([this, &stored] {
-        SavePayee();
-        stored = true;
-    });
-    // Every successful way out has stored the payee, so every close counts as OK.
-    if (stored)
-        QDialog::done(QDialog::Accepted);
-}
-
 bool TFrmPayee::HandlePreviewKey(const QKeyEvent &key)
 {
     if (RSNavigator->KeyDownHandler(key.key(), key.modifiers()))
@@ -179,14 +166,14 @@ bool TFrmPayee::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() && isAncestorOf(static_cast<QWidget *>(watched))
         && HandlePreviewKey(*static_cast<QKeyEvent *>(event)))
         return true;
-    return QDialog::eventFilter(watched, event);
+    return StoringDialog::eventFilter(watched, event);
 }
 
 void TFrmPayee::keyPressEvent(QKeyEvent *event)
 {
     if (HandlePreviewKey(*event))
         return;
-    QDialog::keyPressEvent(event);
+    StoringDialog::keyPressEvent(event);
 }
 
 void ShowPayeeDialog(TFrmDataModule &data, QWidget *parent)

@@ -2,8 +2,7 @@
 
 #include "payers/PayeeRecord.h"
 #include "ui/BoundControls.h"
-
-#include <QDialog>
+#include "ui/StoringDialog.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -20,7 +19,7 @@ class TRSNavigator;
 // every move of the navigator except Delete validate the payee on screen, store it into the
 // working payee record and post it; a broken rule keeps the payee on screen with the focus on the
 // field at fault.
-class TFrmPayee final : public QDialog
+class TFrmPayee final : public StoringDialog
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TFrmPayee)
@@ -38,10 +37,6 @@ public:
     QPushButton *BtnHelp = nullptr;
     QPlainTextEdit *Memo = nullptr;
 
-    // Every close, whatever asked for it, goes through here: it validates, stores and posts
-    // first and refuses the close when a rule is broken.
-    void done(int result) override;
-
 protected:
     void showEvent(QShowEvent *event) override;
     // The window sees its keys first: the navigator's Alt shortcuts.
@@ -50,6 +45,7 @@ protected:
 
 private:
     void FormShow();
+    void FormClose() override { SavePayee(); }
     // Validates, then stores the controls into WorkPayee and posts it; raises EFieldException
     // for the first broken rule with the focus on its control.
     void SavePayee();

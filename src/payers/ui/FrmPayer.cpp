@@ -1,7 +1,6 @@
 #include "payers/ui/FrmPayer.h"
 
 #include "controls/ui/EnterAsTab.h"
-#include "helpers/RunCommand.h"
 #include "payers/PayerBinding.h"
 #include "storage/FrmDataModule.h"
 #include "ui/DialogRunner.h"
@@ -20,7 +19,8 @@ constexpr int kClientHeight = 380;
 } // namespace
 
 TFrmPayer::TFrmPayer(TFrmDataModule &data, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+    : StoringDialog(parent,
+                    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_data(data)
     , m_controls(*this, PayerBinding().controls, PayerFields())
 {
@@ -51,7 +51,7 @@ void TFrmPayer::showEvent(QShowEvent *event)
     // over what the user typed.
     if (!event->spontaneous())
         FormShow();
-    QDialog::showEvent(event);
+    StoringDialog::showEvent(event);
 }
 
 void TFrmPayer::FormShow()
@@ -63,19 +63,6 @@ void TFrmPayer::FormShow()
 void TFrmPayer::FormClose()
 {
     m_controls.StoreChecked(PayerBinding(), m_data.WorkPayer, [this] { m_data.PostPayer(); });
-}
-
-void TFrmPayer::done(int result)
-{
-    Q_UNUSED(result);
-    bool stored = false;
-    RunCommand([this, &stored] {
-        FormClose();
-        stored = true;
-    });
-    // Every successful way out has stored the data, so every close counts as OK.
-    if (stored)
-        QDialog::done(QDialog::Accepted);
 }
 
 void ShowPayerDialog(TFrmDataModule &data, QWidget *parent)

@@ -2,8 +2,7 @@
 
 #include "payers/PayerRecord.h"
 #include "ui/BoundControls.h"
-
-#include <QDialog>
+#include "ui/StoringDialog.h"
 
 class QPushButton;
 
@@ -15,7 +14,7 @@ class TFrmDataModule;
 // routing number and signer, built from the payer binding table. It has no Cancel: every way out
 // (OK, Escape, any close request) validates, stores the fields into the working payer record and
 // posts it; a broken rule keeps the window open with the focus on the field at fault.
-class TFrmPayer final : public QDialog
+class TFrmPayer final : public StoringDialog
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TFrmPayer)
@@ -31,17 +30,12 @@ public:
     QPushButton *BtnOk = nullptr;
     QPushButton *BtnHelp = nullptr;
 
-    // Every close, whatever asked for it, goes through here: it validates and stores first and
-    // refuses the close when a rule is broken.
-    void done(int result) override;
-
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     void FormShow();
-    // Validates, stores and posts; raises EFieldException for the first broken rule.
-    void FormClose();
+    void FormClose() override;
 
     TFrmDataModule &m_data;
     BoundControls m_controls;
