@@ -29,9 +29,19 @@ constexpr ControlBinding stateLabel(QLatin1String control, QLatin1String box = {
 {
     return shown(ControlKind::StateLabel, control, box);
 }
-constexpr ControlBinding caption(QLatin1String control, QLatin1String box = {})
+// The year box of a form's picture shows the tax year.
+constexpr ControlBinding calendarYear()
 {
-    return shown(ControlKind::Caption, control, box);
+    ControlBinding row = shown(ControlKind::Caption, "LblCalendarYear"_L1, {});
+    row.label = "2022"_L1;
+    return row;
+}
+// Shown while the 1099-R's box 7 has the focus; the blanks make it wrap into three lines in its box.
+constexpr ControlBinding box7Hint()
+{
+    ControlBinding row = shown(ControlKind::Caption, "LblBox7Hint"_L1, {});
+    row.label = " Double click within    box 7 for a list of   Distribution codes "_L1;
+    return row;
 }
 constexpr ControlBinding cover(QLatin1String control, QLatin1String box = {})
 {
@@ -136,7 +146,7 @@ constexpr ControlBinding kForm1098[] = {
     label("PayeeCompName"_L1, "PayerName2"_L1),
     label("PayeeAddress1"_L1, "PayerAddress1"_L1),
     label("PayeeAddress2"_L1, "PayerAddress2"_L1),
-    caption("LblCalendarYear"_L1),
+    calendarYear(),
     cover("CopyDesignation"_L1),
     mark("Corrected"_L1, "Corrected1098"_L1),
     amount("F1098_1"_L1, "Box1"_L1),
@@ -164,7 +174,7 @@ constexpr auto kForm1099DIV = join(payerLabels(), kPayeeLabels, std::array{
     stateLabel("StateName1_2"_L1, "Box14_2"_L1),
     stateLabel("StateID2_1"_L1, "Box15_1"_L1),
     stateLabel("StateID2_2"_L1, "Box15_2"_L1),
-    caption("LblCalendarYear"_L1),
+    calendarYear(),
     cover("CopyDesignation"_L1),
     mark("Corrected"_L1, "Corrected1099DIV"_L1),
     amount("F1099DIV1a"_L1, "Box1a"_L1),
@@ -198,7 +208,7 @@ constexpr auto kForm1099INT = join(payerLabels(), kPayeeLabels, std::array{
     stateLabel("StateID1_2"_L1, "Box15_2"_L1),
     stateLabel("StateID2_1"_L1, "Box16_1"_L1),
     stateLabel("StateID2_2"_L1, "Box16_2"_L1),
-    caption("LblCalendarYear"_L1),
+    calendarYear(),
     cover("CopyDesignation"_L1),
     mark("Corrected"_L1, "Corrected1099INT"_L1),
     amount("F1099INT1"_L1, "Box1"_L1),
@@ -225,7 +235,7 @@ constexpr auto kForm1099INT = join(payerLabels(), kPayeeLabels, std::array{
 constexpr auto kForm1099MISC = join(payerLabels(), kPayeeLabels, std::array{
     stateLabel("PayerStateID1"_L1, "Box17a"_L1),
     stateLabel("PayerStateID2"_L1, "Box17b"_L1),
-    caption("LblCalendarYear"_L1),
+    calendarYear(),
     cover("CopyDesignation"_L1),
     mark("Corrected"_L1, "Corrected1099MISC"_L1),
     amount("F1099MISC1"_L1, "Box1"_L1),
@@ -254,7 +264,7 @@ constexpr auto kForm1099MISC = join(payerLabels(), kPayeeLabels, std::array{
 constexpr auto kForm1099NEC = join(payerLabels(), kPayeeLabels, std::array{
     stateLabel("PayerStateID1"_L1, "Box6a"_L1),
     stateLabel("PayerStateID2"_L1, "Box6b"_L1),
-    caption("LblCalendarYear"_L1),
+    calendarYear(),
     cover("CopyDesignation"_L1),
     mark("Corrected"_L1, "Corrected1099NEC"_L1),
     amount("F1099NEC1"_L1, "Box1"_L1),
@@ -273,7 +283,7 @@ constexpr auto kForm1099R = join(payerLabels("PayerPhoneNum"_L1), kPayeeLabels, 
     stateLabel("PayerStateID2"_L1, "Box15b"_L1),
     stateLabel("PayerLocality1"_L1, "Box18a"_L1),
     stateLabel("PayerLocality2"_L1, "Box18b"_L1),
-    caption("LblBox7Hint"_L1),
+    box7Hint(),
     cover("CopyDesignation"_L1),
     mark("Corrected"_L1, "Corrected1099R"_L1),
     amount("F1099R1"_L1, "Box1"_L1),
@@ -316,7 +326,7 @@ constexpr auto kForm1099S = join(
     },
     kPayeeLabels,
     std::array{
-        caption("LblCalendarYear"_L1),
+        calendarYear(),
         cover("CopyDesignation"_L1),
         mark("Corrected"_L1, "Corrected1099S"_L1),
         date("F1099S1"_L1, "Box1"_L1),

@@ -30,6 +30,10 @@ bool SilentUserInterface::openExternal(const QString &)
     return false;
 }
 void SilentUserInterface::showHelp(int) {}
+std::optional<QString> SilentUserInterface::ChoosePrinter(const QString &)
+{
+    return std::nullopt;
+}
 
 namespace {
 

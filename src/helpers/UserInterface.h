@@ -88,6 +88,10 @@ public:
     // Shows the program's help at a topic number.
     virtual void showHelp(int topic) = 0;
 
+    // The system's print dialog for a job titled `jobTitle`; nothing when cancelled, otherwise the
+    // name of the printer chosen.
+    virtual std::optional<QString> ChoosePrinter(const QString &jobTitle) = 0;
+
     // The program's own modal windows run through DialogRunner, which first asks here for a
     // script that plays the user's part: it gets the window, already shown, and returns the
     // window's result. Nothing (always, but for a scripted user in tests): the window runs for
@@ -112,6 +116,7 @@ public:
     std::optional<QString> askSaveFile(const FileDialogRequest &request) override;
     bool openExternal(const QString &pathOrUrl) override;
     void showHelp(int topic) override;
+    std::optional<QString> ChoosePrinter(const QString &jobTitle) override;
 };
 
 // The installed implementation. Until one is installed, a silent one answers every question

@@ -4,6 +4,7 @@
 #include "helpers/PasswordDialog.h"
 #include "payers/PayeeRecord.h"
 #include "payers/PayerRecord.h"
+#include "printing/PrintOffsets.h"
 #include "storage/FormTotals.h"
 #include "storage/PayeeIndex.h"
 #include "storage/RecentFiles.h"
@@ -11,6 +12,7 @@
 
 #include <QString>
 
+#include <array>
 #include <functional>
 
 namespace kovrin {
@@ -44,6 +46,12 @@ public:
     // Set only while Save As, Backup and Restore reopen the file they just closed: no password.
     bool ReopenWithoutPassword = false;
     FormType CurrentFormType = FormType::Form1098;
+    // Each form's print offsets, the seven payee forms by form type and then the Form 1096; a
+    // form's screen loads them from the settings when it is shown.
+    std::array<PrintOffsets, kFormTypeCount + 1> Offsets{};
+    // Whether the program-generated forms mask the recipients' SSNs: one choice for the run of the
+    // program, made in the print choice window.
+    bool MaskSSN = false;
 
     RecentFiles RecentFilesList;
     // Called after every open and close, for the recent-file menu.

@@ -6,6 +6,14 @@ namespace {
 const QString kRecentFilesGroup = QStringLiteral("RecentFiles");
 const QString kBackupPathKey = QStringLiteral("Backup/Path");
 const QString kUpdateServerKey = QStringLiteral("WebUpdate/Server");
+const QString kOffsetsGroup = QStringLiteral("Offsets");
+
+double numberOr0(const QVariant &value)
+{
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    return ok ? number : 0;
+}
 } // namespace
 
 const QString Settings::kDefaultUpdateServer = QStringLiteral("http://update.kovrin-software.com/");
@@ -48,6 +56,23 @@ void Settings::setBackupPath(const QString &folder)
 QString Settings::updateServer() const
 {
     return m_settings.value(kUpdateServerKey, kDefaultUpdateServer).toString();
+}
+
+std::optional<PrintOffsets> Settings::FormOffsets(const QString &form) const
+{
+    if (!m_settings.childGroups().contains(kOffsetsGroup))
+        return std::nullopt;
+    const QString prefix = kOffsetsGroup + u'/' + form;
+    return PrintOffsets{numberOr0(m_settings.value(prefix + QStringLiteral("HO"))),
+                        numberOr0(m_settings.value(prefix + QStringLiteral("VO")))};
+}
+
+void Settings::SetFormOffsets(const QString &form, const PrintOffsets &offsets)
+{
+    const QString prefix = kOffsetsGroup + u'/' + form;
+    m_settings.setValue(prefix + QStringLiteral("HO"), offsets.horizontal);
+    m_settings.setValue(prefix + QStringLiteral("VO"), offsets.vertical);
+    m_settings.sync();
 }
 
 } // namespace kovrin

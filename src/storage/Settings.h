@@ -1,7 +1,11 @@
 #pragma once
 
+#include "printing/PrintOffsets.h"
+
 #include <QSettings>
 #include <QStringList>
+
+#include <optional>
 
 namespace kovrin {
 
@@ -25,6 +29,11 @@ public:
     // "WebUpdate/Server": the publisher's web server for the update check.
     QString updateServer() const;
     static const QString kDefaultUpdateServer;
+
+    // "Offsets/<form>VO" and "<form>HO" ("F1099NECVO"): a form's print offsets; nothing when the
+    // group "Offsets" has never been written. A value missing or not a number reads as 0.
+    std::optional<PrintOffsets> FormOffsets(const QString &form) const;
+    void SetFormOffsets(const QString &form, const PrintOffsets &offsets);
 
     QSettings &store() { return m_settings; }
 

@@ -270,10 +270,11 @@ void BoundControls::Store(std::span<std::uint8_t> image) const
     }
 }
 
-void BoundControls::Focus(const QString &field) const
+void BoundControls::Refuse(const FieldFailure &failure) const
 {
-    if (QWidget *control = ControlOf(field))
+    if (QWidget *control = ControlOf(failure.field))
         control->setFocus();
+    throw EFieldException(failure.message);
 }
 
 } // namespace kovrin

@@ -52,28 +52,43 @@ public:
     template <typename Record>
     void StoreChecked(const WindowBinding<Record> &binding, Record &work, const std::function<void()> &post) const
     {
+        StoreChecked(
+            work,
+            [&binding](Record &stored) {
+                binding.Compose(stored);
+                return binding.Check(stored);
+            },
+            post);
+    }
+
+    // The same with the window's own check: `check(Record &stored)` may compose fields of the
+    // copy and returns the first broken rule, if any.
+    template <typename Record, typename Check>
+    void StoreChecked(Record &work, Check &&check, const std::function<void()> &post) const
+    {
         Record stored = work;
         Store(stored.bytes());
-        binding.Compose(stored);
-        if (const std::optional<FieldFailure> failure = binding.Check(stored)) {
-            Focus(failure->field);
-            throw EFieldException(failure->message);
-        }
+        if (const std::optional<FieldFailure> failure = check(stored))
+            Refuse(*failure);
         work = stored;
         post();
     }
 
-private:
+    // Puts the focus on the control of the failure's field (if it names one) and raises
+    // EFieldException with its message.
+    [[noreturn]] void Refuse(const FieldFailure &failure) const;
+
+    // Every control with its row, its field (nullptr when it stores nothing) and its label.
     struct Bound
     {
         const ControlBinding *row;
-        const FieldDef *field; // nullptr: stores nothing
+        const FieldDef *field;
         QWidget *widget;
         QLabel *label;
     };
+    const std::vector<Bound> &All() const { return m_bound; }
 
-    void Focus(const QString &field) const;
-
+private:
     std::vector<Bound> m_bound;
 };
 

@@ -122,4 +122,14 @@ void ScriptedUser::showHelp(int topic)
     m_helpTopics.append(topic);
 }
 
+std::optional<QString> ScriptedUser::ChoosePrinter(const QString &jobTitle)
+{
+    m_printJobs.append(jobTitle);
+    if (m_printerAnswers.empty())
+        return std::nullopt;
+    auto answer = m_printerAnswers.front();
+    m_printerAnswers.pop_front();
+    return answer;
+}
+
 } // namespace kovrin::test

@@ -45,6 +45,9 @@ public:
     void answerNextFolder(std::optional<QString> folder) { m_folderAnswers.push_back(std::move(folder)); }
     void answerNextPassword(std::optional<QString> password) { m_passwordAnswers.push_back(std::move(password)); }
     void answerNextFile(std::optional<QString> path) { m_fileAnswers.push_back(std::move(path)); }
+    // The print dialog: the printer chosen, or nothing for Cancel (also when none is queued).
+    void AnswerNextPrinter(std::optional<QString> printer) { m_printerAnswers.push_back(std::move(printer)); }
+    const QStringList &PrintJobsAsked() const { return m_printJobs; }
     // openExternal answers true unless told otherwise.
     void setExternalOpensSucceed(bool succeed) { m_externalSucceeds = succeed; }
     // The next of the program's own windows runs `script` instead of waiting for a real user:
@@ -81,6 +84,7 @@ public:
     bool openExternal(const QString &pathOrUrl) override;
     void showHelp(int topic) override;
     WindowScript NextWindowScript() override;
+    std::optional<QString> ChoosePrinter(const QString &jobTitle) override;
 
 private:
     std::optional<QString> nextFile(const FileDialogRequest &request);
@@ -97,6 +101,8 @@ private:
     std::deque<std::optional<QString>> m_passwordAnswers;
     std::deque<std::optional<QString>> m_fileAnswers;
     std::deque<WindowScript> m_windowScripts;
+    std::deque<std::optional<QString>> m_printerAnswers;
+    QStringList m_printJobs;
     int m_windowsRun = 0;
     QList<FileDialogRequest> m_fileDialogs;
     QStringList m_opened;

@@ -21,19 +21,23 @@ const ReportBox &namedBox(const ReportDefinition &report, const QString &name)
 
 } // namespace
 
-FormPicture::FormPicture(const ReportDefinition &report, double pixelsPerInch)
+FormPicture::FormPicture(const ReportDefinition &report, double pixelsPerInch, double devicePixelRatio)
     : m_report(report)
     , m_outline(namedBox(report, kFormOutlineBox))
     , m_pixelsPerInch(pixelsPerInch)
 {
     // One pixel more than the outline's width and height, so that its right and bottom lines,
     // drawn on the pixel of their position, stay on the picture.
-    m_image = QImage(toPixel(m_outline.x2) - toPixel(m_outline.x1) + 1,
-                     toPixel(m_outline.y2) - toPixel(m_outline.y1) + 1, QImage::Format_RGB32);
+    const int width = toPixel(m_outline.x2) - toPixel(m_outline.x1) + 1;
+    const int height = toPixel(m_outline.y2) - toPixel(m_outline.y1) + 1;
+    m_image = QImage(int(std::lround(width * devicePixelRatio)), int(std::lround(height * devicePixelRatio)),
+                     QImage::Format_RGB32);
+    m_image.setDevicePixelRatio(devicePixelRatio);
     m_image.fill(Qt::white);
     QPainter painter(&m_image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    // A painter on an image with a device pixel ratio works in logical pixels and draws finer.
     painter.translate(-toPixel(m_outline.x1), -toPixel(m_outline.y1));
     PainterCanvas canvas(painter, pixelsPerInch, pixelsPerInch);
     report.Draw(canvas, {});

@@ -13,8 +13,10 @@ namespace kovrin {
 class FormPicture
 {
 public:
-    // An unknown report or one without the box "Form" raises AppException naming it.
-    FormPicture(const ReportDefinition &report, double pixelsPerInch);
+    // An unknown report or one without the box "Form" raises AppException naming it. The image is
+    // drawn `devicePixelRatio` times finer than `pixelsPerInch` (and says so), so that it stays
+    // sharp on a screen that scales; its size in logical pixels and the boxes do not change.
+    FormPicture(const ReportDefinition &report, double pixelsPerInch, double devicePixelRatio = 1);
 
     const QImage &image() const { return m_image; }
     double pixelsPerInch() const { return m_pixelsPerInch; }

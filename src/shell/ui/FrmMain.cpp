@@ -1,5 +1,8 @@
 #include "shell/ui/FrmMain.h"
 
+#include "forms/FormScreen.h"
+#include "forms/ui/Frm1096.h"
+#include "forms/ui/FrmFormScreen.h"
 #include "helpers/AppInfo.h"
 #include "helpers/Interaction.h"
 #include "helpers/RunCommand.h"
@@ -260,13 +263,43 @@ void TFrmMain::buildMenus()
     connectCommand(command(QStringLiteral("MnuContents")), &TFrmMain::MnuContentsClick);
     connectCommand(command(QStringLiteral("MnuTechnicalSupport")), &TFrmMain::MnuTechnicalSupportClick);
     connectCommand(command(QStringLiteral("MnuLicenseAgreement")), &TFrmMain::MnuLicenseAgreementClick);
+    connectCommand(command(QStringLiteral("Mnu1096")), &TFrmMain::Mnu1096Click);
+    // The form screens, in form-type order after the 1096.
+    for (int type = 0; type < kFormTypeCount; ++type) {
+        connectCommand(command(QString::fromLatin1(kFormCommands[type + 1].name)),
+                       [this, type] { MnuFormClick(FormType(type)); });
+    }
 }
 
 void TFrmMain::connectCommand(QAction *action, void (TFrmMain::*handler)())
 {
+    connectCommand(action, [this, handler] { (this->*handler)(); });
+}
+
+void TFrmMain::connectCommand(QAction *action, std::function<void()> handler)
+{
     m_wired.insert(action);
-    connect(action, &QAction::triggered, this,
-            [this, handler] { RunCommand([this, handler] { (this->*handler)(); }); });
+    connect(action, &QAction::triggered, this, [handler = std::move(handler)] { RunCommand(handler); });
+}
+
+const ReportDefinition &TFrmMain::FormReport(const QString &name)
+{
+    // The report project is read once, on the first form window the user opens.
+    if (!m_reports.IsOpen())
+        m_reports.Open(m_folders.ProgramFolder + QStringLiteral("TaxForms.RAV"));
+    return m_reports.Report(name);
+}
+
+void TFrmMain::MnuFormClick(FormType type)
+{
+    m_data.CurrentFormType = type;
+    const QString report(FormScreenOf(type).binding.report);
+    ShowFormScreen(m_data, m_settings, m_folders, FormReport(report), type, this);
+}
+
+void TFrmMain::Mnu1096Click()
+{
+    ShowForm1096(m_data, m_settings, FormReport(QString(Form1096Screen().binding.report)), this);
 }
 
 void TFrmMain::buildToolBar(QWidget *parent, QVBoxLayout *layout)

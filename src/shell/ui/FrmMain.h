@@ -1,11 +1,15 @@
 #pragma once
 
+#include "forms/FormType.h"
+#include "printing/ReportProject.h"
 #include "shell/PayerFileCommands.h"
 #include "shell/Startup.h"
 
 #include <QHash>
 #include <QMainWindow>
+
 #include <QSet>
+#include <functional>
 
 class QLabel;
 class QMenu;
@@ -59,6 +63,9 @@ private:
     QWidget *buildMessagePanel(QWidget *parent);
     QAction *addCommand(QMenu *menu, const struct CommandDef &def);
     void connectCommand(QAction *action, void (TFrmMain::*handler)());
+    void connectCommand(QAction *action, std::function<void()> handler);
+    // The drawing of the form named `name`, from the report project beside the program.
+    const ReportDefinition &FormReport(const QString &name);
     void afterFileChange();
 
     void MnuOpenClick();
@@ -79,11 +86,15 @@ private:
     void MnuContentsClick();
     void MnuTechnicalSupportClick();
     void MnuLicenseAgreementClick();
+    // A form screen: CurrentFormType becomes its type first. The 1096 sets it from its cells.
+    void MnuFormClick(FormType type);
+    void Mnu1096Click();
 
     TFrmDataModule &m_data;
     Settings &m_settings;
     AppFolders m_folders;
     PayerFileCommands m_fileCommandsCore;
+    ReportProject m_reports;
     QHash<QString, QAction *> m_commands;
     QList<QAction *> m_fileCommands;                         // enabled exactly while a payer file is open
     QSet<const QAction *> m_wired;                           // menu commands that do something in this version

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QUrl>
 
@@ -194,6 +196,17 @@ bool QtUserInterface::openExternal(const QString &pathOrUrl)
 {
     const QUrl url = QUrl::fromUserInput(pathOrUrl, QDir::currentPath(), QUrl::AssumeLocalFile);
     return QDesktopServices::openUrl(url);
+}
+
+std::optional<QString> QtUserInterface::ChoosePrinter(const QString &jobTitle)
+{
+    QPrinter printer;
+    printer.setDocName(jobTitle);
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setWindowTitle(jobTitle);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return printer.printerName();
 }
 
 void QtUserInterface::showHelp(int topic)

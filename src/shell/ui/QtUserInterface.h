@@ -30,6 +30,7 @@ public:
     std::optional<QString> askSaveFile(const FileDialogRequest &request) override;
     bool openExternal(const QString &pathOrUrl) override;
     void showHelp(int topic) override;
+    std::optional<QString> ChoosePrinter(const QString &jobTitle) override;
 
     // The help window, supplied by the shell (it lives above this seam).
     void setHelpViewer(std::function<void(int topic)> show) { m_showHelp = std::move(show); }

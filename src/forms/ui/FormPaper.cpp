@@ -1,0 +1,50 @@
+#include "forms/ui/FormPaper.h"
+
+#include "printing/render/FormPicture.h"
+
+#include <QLabel>
+
+namespace kovrin {
+
+namespace {
+
+// The paper is white and what is written on it black, whatever the program's colours.
+void paperColours(QWidget &widget)
+{
+    QPalette paper = widget.palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        paper.setColor(group, QPalette::Window, Qt::white);
+        paper.setColor(group, QPalette::Base, Qt::white);
+        paper.setColor(group, QPalette::WindowText, Qt::black);
+        paper.setColor(group, QPalette::Text, Qt::black);
+    }
+    paper.setColor(QPalette::Disabled, QPalette::Text, QColor(0x40, 0x40, 0x40));
+    widget.setPalette(paper);
+}
+
+} // namespace
+
+Qt::Alignment AlignmentOf(TextAlign align)
+{
+    switch (align) {
+    case TextAlign::Right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case TextAlign::Center:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+void LayOnPaper(QLabel &picture, const ReportDefinition &report, const BoundControls &controls)
+{
+    const FormPicture drawing(report, kFormPixelsPerInch, picture.devicePixelRatioF());
+    picture.setPixmap(QPixmap::fromImage(drawing.image()));
+    const QSizeF size = drawing.image().deviceIndependentSize();
+    picture.resize(int(size.width()), int(size.height()));
+    paperColours(picture);
+    for (const BoundControls::Bound &bound : controls.All())
+        bound.widget->setGeometry(drawing.boxRect(QString(bound.row->box)));
+}
+
+} // namespace kovrin
