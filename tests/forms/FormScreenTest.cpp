@@ -1,9 +1,9 @@
 // The form screens without a window: each screen's rules in their order with the control that
 // gets the focus and the message, the labels composed from the payer and the payee, and the
 // 1099-R's distribution codes.
+#include "forms/FormScreen.h"
 #include "forms/DistributionCodes.h"
 #include "forms/FormLabels.h"
-#include "forms/FormScreen.h"
 #include "support/QtPrinters.h"
 
 #include <QSet>
@@ -35,8 +35,8 @@ struct RuleCase
     const char *name;
     FormType form;
     std::function<void(TPayeeRecord &, TPayerRecord &)> change;
-    const char *focus; // the control at fault; "" to leave the focus where it is
-    const char *message;  // nullptr: every rule passes
+    const char *focus;   // the control at fault; "" to leave the focus where it is
+    const char *message; // nullptr: every rule passes
 };
 
 using Payee = TPayeeRecord;
@@ -161,9 +161,8 @@ const RuleCase kRuleCases[] = {
      "F1099DIV2e", "Value of box 2e cannot be greater than th value of box 1a"},
     {"DIV box 5 with 1a empty", FormType::Form1099DIV, [](Payee &p, Payer &) { p.setAmount(PayeeField::F1099DIV5, 1); },
      "F1099DIV5", "Value of Box 5 cannot be greater than the value of Box 1a"},
-    {"DIV box 7 without box 8", FormType::Form1099DIV,
-     [](Payee &p, Payer &) { p.setAmount(PayeeField::F1099DIV7, 5); }, "F1099DIV8",
-     "If you enter an amount in box 7, you must complete box 8"},
+    {"DIV box 7 without box 8", FormType::Form1099DIV, [](Payee &p, Payer &) { p.setAmount(PayeeField::F1099DIV7, 5); },
+     "F1099DIV8", "If you enter an amount in box 7, you must complete box 8"},
     {"DIV box 8 without box 7", FormType::Form1099DIV,
      [](Payee &p, Payer &) { p.setText(PayeeField::F1099DIV8, QStringLiteral("FRANCE")); }, "F1099DIV7",
      "If you complete box 8, you must enter an amount in box 7"},

@@ -19,6 +19,7 @@
 #include "ui/HelpButton.h"
 #include "ui/ToolIcons.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -160,9 +161,32 @@ TFrmFormScreen::TFrmFormScreen(TFrmDataModule &data, Settings &settings, const A
     enterAsTab->SetEnterAsTabKey(true);
     enterAsTab->SetEscapeAsClose(true);
 
-    // Key preview and the highlight: the window sees every child's keys and focus first.
+    // Key preview: the window sees every child's keys first.
     for (QWidget *child : findChildren<QWidget *>())
         child->installEventFilter(this);
+    // The highlight follows the focus once the controls have seen it go and come (an amount edit
+    // sets its own colour as it is entered and left).
+    m_focusFollower = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        if (old && IsEntryControl(*old))
+            FieldExit(*old);
+        if (now && IsEntryControl(*now))
+            FieldEnter(*now);
+    });
+}
+
+// Before the controls go: hiding the window on its way out moves the focus once more.
+TFrmFormScreen::~TFrmFormScreen()
+{
+    disconnect(m_focusFollower);
+}
+
+bool TFrmFormScreen::IsEntryControl(const QWidget &widget) const
+{
+    for (const BoundControls::Bound &bound : m_controls.All()) {
+        if (bound.widget == &widget)
+            return IsEntryKind(bound.row->kind);
+    }
+    return false;
 }
 
 bool TFrmFormScreen::BrowseOnly() const
@@ -311,20 +335,9 @@ bool TFrmFormScreen::HandlePreviewKey(const QKeyEvent &key)
 bool TFrmFormScreen::eventFilter(QObject *watched, QEvent *event)
 {
     auto *widget = qobject_cast<QWidget *>(watched);
-    if (widget && isAncestorOf(widget)) {
-        if (event->type() == QEvent::KeyPress && HandlePreviewKey(*static_cast<QKeyEvent *>(event)))
-            return true;
-        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-            for (const BoundControls::Bound &bound : m_controls.All()) {
-                if (bound.widget == widget && IsEntryKind(bound.row->kind)) {
-                    if (event->type() == QEvent::FocusIn)
-                        FieldEnter(*widget);
-                    else
-                        FieldExit(*widget);
-                }
-            }
-        }
-    }
+    if (widget && isAncestorOf(widget) && event->type() == QEvent::KeyPress
+        && HandlePreviewKey(*static_cast<QKeyEvent *>(event)))
+        return true;
     return StoringDialog::eventFilter(watched, event);
 }
 

@@ -34,6 +34,7 @@ public:
     // `report` draws the form's picture (the report project outlives the screen).
     TFrmFormScreen(TFrmDataModule &data, Settings &settings, const AppFolders &folders, const ReportDefinition &report,
                    FormType type, QWidget *parent = nullptr);
+    ~TFrmFormScreen() override;
 
     const FormScreen &Screen() const { return m_screen; }
     // The labels and controls, by their names.
@@ -52,8 +53,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    // The window sees its keys first (the navigator's Alt shortcuts), and every entry control's
-    // focus coming and going (the highlight).
+    // The window sees its keys first (the navigator's Alt shortcuts).
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void FormClose() override;
@@ -78,6 +78,7 @@ private:
     void BtnPrintClick();
     bool HandlePreviewKey(const QKeyEvent &key);
     bool BrowseOnly() const;
+    bool IsEntryControl(const QWidget &widget) const;
 
     TFrmDataModule &m_data;
     Settings &m_settings;
@@ -86,6 +87,7 @@ private:
     BoundControls m_controls;
     // The focused control's colour before the highlight.
     QPalette m_oldPalette;
+    QMetaObject::Connection m_focusFollower;
 };
 
 // Runs the screen of `type` modally over `parent` for the open payer file.

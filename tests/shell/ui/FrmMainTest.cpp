@@ -1,5 +1,6 @@
 // The main window, driven for real under the offscreen platform.
 #include "shell/ui/FrmMain.h"
+#include "controls/ui/DateEdit.h"
 #include "controls/ui/FilterEdit.h"
 #include "shell/ui/FrmNewFileDlg.h"
 #include "storage/FrmDataModule.h"
@@ -224,6 +225,59 @@ TEST_F(MainWindowTest, RestoreIsRefusedInABrowseOnlyCopyBeforeItsWindow)
                                          "browsed here.\nClose it there before restoring it.")});
     EXPECT_TRUE(m_data.RSPayee.BrowseOnly());
     first.ClosePayerFile();
+}
+
+// The Forms menu and the tool bar's form buttons open the form screens, each setting the form
+// type first; the report project beside the program draws them, and a missing one says so.
+TEST_F(MainWindowTest, FormCommandsOpenTheirScreens)
+{
+    const QString file = makePayerFile(QStringLiteral("Acme"), QStringLiteral("Acme"));
+    m_main->FormShow({file}, m_dir.path(), false);
+    ASSERT_TRUE(m_data.PayerFileOpen);
+    m_main->command(QStringLiteral("Mnu1099NEC"))->trigger();
+    ASSERT_EQ(m_user.messages().size(), 1);
+    EXPECT_TRUE(m_user.messages().at(0).text.contains(QStringLiteral("TaxForms.RAV")));
+    EXPECT_EQ(m_user.WindowsRun(), 0);
+
+    QDir().mkpath(m_folders.ProgramFolder);
+    QFile::copy(QStringLiteral(KOVRIN_REPORT_PROJECT), m_folders.ProgramFolder + QStringLiteral("TaxForms.RAV"));
+    m_user.clear();
+    const std::pair<const char *, const char *> commands[] = {
+        {"Mnu1098", "Form 1098 Mortgage Interest Statement"},
+        {"Mnu1099DIV", "Form 1099-DIV Dividends and Distributions"},
+        {"Mnu1099INT", "Form 1099-INT Interest Income"},
+        {"Mnu1099MISC", "Form 1099-MISC Miscellaneous Information"},
+        {"Btn1099NEC", "Form 1099-NEC Nonemployee Compensation"},
+        {"Btn1099R",
+         "Form 1099-R Distributions From Pensions, Annuities, Retirement or Profit Sharing Plans, IRAs. "
+         "Insurance Contracts, etc."},
+        {"Mnu1099S", "Form 1099-S Proceeds From Real Estate Transactions"},
+    };
+    int type = 0;
+    for (const auto &[name, caption] : commands) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(enabled(name));
+        m_user.QueueWindow([this, caption = caption, type](QDialog &screen) {
+            EXPECT_EQ(screen.windowTitle(), QString::fromLatin1(caption));
+            EXPECT_EQ(int(m_data.CurrentFormType), type);
+            // The 1099-S wants a date of closing before it lets the user go.
+            if (type == int(FormType::Form1099S))
+                screen.findChild<TDateEdit *>(QStringLiteral("F1099S1"))->SetText(QStringLiteral("06/15/2022"));
+            screen.close();
+            EXPECT_FALSE(screen.isVisible());
+            return screen.result();
+        });
+        m_main->command(QString::fromLatin1(name))->trigger();
+        ++type;
+    }
+    m_user.QueueWindow([](QDialog &window) {
+        EXPECT_EQ(window.windowTitle(),
+                  QStringLiteral("Form 1096 Annual Summary and Transmittal of U.S. Information Returns"));
+        return int(QDialog::Rejected);
+    });
+    m_main->command(QStringLiteral("Btn1096"))->trigger();
+    EXPECT_EQ(m_user.QueuedWindows(), 0);
+    EXPECT_TRUE(m_user.messages().isEmpty()) << m_user.messageTexts().join(u'|').toStdString();
 }
 
 } // namespace
