@@ -19,11 +19,15 @@ namespace {
 class Form1099RTest : public FormScreenFixture
 {
 protected:
-    void SetUp() override { open(FormPayer(), {Business(QStringLiteral("Baker")), Business(QStringLiteral("Carter"))}); }
+    void SetUp() override
+    {
+        open(FormPayer(), {Business(QStringLiteral("Baker")), Business(QStringLiteral("Carter"))});
+    }
 
     std::unique_ptr<TFrm1099R> makeScreen()
     {
-        return std::make_unique<TFrm1099R>(m_data, m_settings, m_folders, m_reports.Report(QStringLiteral("Form1099R")));
+        return std::make_unique<TFrm1099R>(m_data, m_settings, m_folders,
+                                           m_reports.Report(QStringLiteral("Form1099R")));
     }
 
     static QLineEdit *box7(const TFrm1099R &screen)
