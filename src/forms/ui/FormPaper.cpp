@@ -1,5 +1,6 @@
 #include "forms/ui/FormPaper.h"
 
+#include "controls/ui/CheckBoxEdit.h"
 #include "printing/render/FormPicture.h"
 
 #include <QLabel>
@@ -20,6 +21,14 @@ void paperColours(QWidget &widget)
     }
     paper.setColor(QPalette::Disabled, QPalette::Text, QColor(0x40, 0x40, 0x40));
     widget.setPalette(paper);
+}
+
+void seeThrough(QWidget &cell)
+{
+    QPalette clear = cell.palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        clear.setColor(group, QPalette::Base, kCheckCellBackground);
+    cell.setPalette(clear);
 }
 
 } // namespace
@@ -43,8 +52,11 @@ void LayOnPaper(QLabel &picture, const ReportDefinition &report, const BoundCont
     const QSizeF size = drawing.image().deviceIndependentSize();
     picture.resize(int(size.width()), int(size.height()));
     paperColours(picture);
-    for (const BoundControls::Bound &bound : controls.All())
+    for (const BoundControls::Bound &bound : controls.All()) {
         bound.widget->setGeometry(drawing.boxRect(QString(bound.row->box)));
+        if (qobject_cast<TCheckBoxEdit *>(bound.widget))
+            seeThrough(*bound.widget);
+    }
 }
 
 } // namespace kovrin

@@ -14,8 +14,12 @@ namespace kovrin {
 inline constexpr double kFormPixelsPerInch = 96;
 
 // Draws `report` on `picture` (sharp at the screen's pixel ratio), sizes it, gives it paper colours
-// (white, black writing) and puts every control of `controls` over its box.
+// (white, black writing) and puts every control of `controls` over its box. Check cells are
+// see-through, so that the form's own square shows where to tick.
 void LayOnPaper(QLabel &picture, const ReportDefinition &report, const BoundControls &controls);
+
+// The background of a check cell that does not have the focus.
+inline constexpr Qt::GlobalColor kCheckCellBackground = Qt::transparent;
 
 // How a box's text is aligned on the screen.
 Qt::Alignment AlignmentOf(TextAlign align);

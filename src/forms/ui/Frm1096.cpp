@@ -167,14 +167,15 @@ void TFrm1096::BtnPrintClick()
     ChoosePrintOutput(QString(Form1096Screen().formName), m_data.MaskSSN, this);
 }
 
-// Entering a cell paints it aqua; leaving it gives it the window colour back.
+// Entering a cell paints it aqua; leaving it lets the form's square show through again.
 bool TFrm1096::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         if (auto *cell = qobject_cast<TCheckBoxEdit *>(watched)) {
             QPalette colours = cell->palette();
             colours.setColor(QPalette::Base,
-                             event->type() == QEvent::FocusIn ? TFrmFormScreen::kHighlight : QColor(Qt::white));
+                             event->type() == QEvent::FocusIn ? TFrmFormScreen::kHighlight
+                                                              : QColor(kCheckCellBackground));
             cell->setPalette(colours);
         }
     }

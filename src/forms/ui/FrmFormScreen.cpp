@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +40,20 @@ constexpr int kBorder = 8;
 constexpr int kButtonHeight = 25;
 constexpr int kButtonWidth = 75;
 constexpr int kNavigatorWidth = 110;
+
+// The largest size, from the window's 8 points down, at which a wrapped label's text fits its
+// box: the faces that stand in for Tahoma on other systems are wider.
+void fitWrapped(QLabel &label, QFont font)
+{
+    const QRect inside = label.contentsRect();
+    for (double points = font.pointSizeF(); points > 4; points -= 0.5) {
+        font.setPointSizeF(points);
+        const QRect needed = QFontMetrics(font).boundingRect(inside, Qt::TextWordWrap, label.text());
+        if (needed.width() <= inside.width() && needed.height() <= inside.height())
+            break;
+    }
+    label.setFont(font);
+}
 
 // How a label or control of the form looks over its box.
 void dress(QWidget &widget, const ControlBinding &row, TextAlign align)
@@ -64,6 +79,8 @@ void dress(QWidget &widget, const ControlBinding &row, TextAlign align)
                 yellow.setColor(QPalette::Window, Qt::yellow);
                 label->setPalette(yellow);
                 label->hide();
+                fitWrapped(*label, font);
+                return;
             }
             break;
         default:

@@ -6,6 +6,7 @@
 #include "forms/ui/FrmDistCodes.h"
 #include "storage/ui/RSNavigator.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -63,6 +64,11 @@ TEST_F(Form1099RTest, TheHintShowsWhileBox7HasTheFocus)
     EXPECT_FALSE(hint->isVisible());
     box7(*screen)->setFocus();
     EXPECT_TRUE(hint->isVisible());
+    // The whole hint can be read inside its box, in whatever face stands in for Tahoma.
+    const QRect inside = hint->contentsRect();
+    const QRect needed = QFontMetrics(hint->font()).boundingRect(inside, Qt::TextWordWrap, hint->text());
+    EXPECT_LE(needed.width(), inside.width());
+    EXPECT_LE(needed.height(), inside.height());
     EXPECT_EQ(box7(*screen)->toolTip(), QStringLiteral("Double click for a list of valid Distribution codes"));
     screen->Controls().Control(QLatin1String("F1099R7a"))->setFocus();
     EXPECT_FALSE(hint->isVisible());

@@ -2,6 +2,7 @@
 // order, every rule through the window, what reaches the payee file, the navigator, Print, Help
 // and the browse-only session.
 #include "forms/ui/FrmFormScreen.h"
+#include "controls/ui/CheckBoxEdit.h"
 #include "forms/FormScreen.h"
 #include "forms/ui/FormScreenFixture.h"
 #include "forms/ui/Frm1099R.h"
@@ -128,6 +129,38 @@ TEST_F(FormScreenTest, TheFocusedBoxIsHighlighted)
     EXPECT_NE(box1->palette().color(QPalette::Base), TFrmFormScreen::kHighlight);
     box1->setFocus();
     EXPECT_EQ(box4->palette().color(QPalette::Base), before);
+    screen->close();
+}
+
+// How many dark pixels the window shows where `cell` lies: the form's square and any "X".
+int darkPixelsUnder(const TFrmFormScreen &screen, const QWidget &cell)
+{
+    const QImage shown = screen.Picture->grab(cell.geometry()).toImage();
+    int dark = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            dark += qGray(shown.pixel(x, y)) < 128 ? 1 : 0;
+    return dark;
+}
+
+// A check cell lets the form's own square show, so the user sees where to tick; the focused cell
+// is still painted aqua.
+TEST_F(FormScreenTest, TheFormsSquaresShowThroughTheCheckCells)
+{
+    open(FormPayer(), {Business(QStringLiteral("Baker"))});
+    const auto screen = makeScreen(FormType::Form1099NEC);
+    showActive(*screen);
+    for (const char *name : {"Corrected", "F1099NEC2", "SecTINnot"}) {
+        SCOPED_TRACE(name);
+        auto *cell = screen->Controls().Control<TCheckBoxEdit>(QLatin1String(name));
+        const int square = darkPixelsUnder(*screen, *cell);
+        EXPECT_GT(square, 2 * (cell->width() - 4)) << "the square's outline is hidden";
+        cell->SetChecked(true);
+        EXPECT_GT(darkPixelsUnder(*screen, *cell), square) << "the X is not drawn";
+    }
+    QWidget *box2 = screen->Controls().Control(QLatin1String("F1099NEC2"));
+    box2->setFocus();
+    EXPECT_EQ(box2->palette().color(QPalette::Base), TFrmFormScreen::kHighlight);
     screen->close();
 }
 
