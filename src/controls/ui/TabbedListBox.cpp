@@ -194,7 +194,7 @@ void TTabbedListBox::changeEvent(QEvent *event)
 
 void TTabbedListBox::ApplyHorzExtent()
 {
-    doItemsLayout();
+    scheduleDelayedItemsLayout();
     viewport()->update();
 }
 

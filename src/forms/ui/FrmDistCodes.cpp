@@ -11,6 +11,7 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 
 namespace kovrin {
@@ -20,10 +21,11 @@ namespace {
 constexpr int kClientWidth = 694;
 constexpr int kClientHeight = 440;
 constexpr int kItemHeight = 13;
-constexpr int kCodeColumn = 33;
 constexpr int kHorzExtent = 559;
-// The description's tab stop, in the list's dialog units (a quarter of a character).
-constexpr int kDescriptionTabStop = 20;
+// Where the descriptions start, in average characters of the list's font.
+constexpr int kDescriptionTabStop = 6;
+// Room after the longest description when the list is scrolled to its end.
+constexpr int kEndMargin = 8;
 
 } // namespace
 
@@ -40,19 +42,28 @@ TFrmDistCodes::TFrmDistCodes(QWidget *parent)
     auto *sections = new QStandardItemModel(0, 2, Header1);
     sections->setHorizontalHeaderLabels({QStringLiteral("Code"), QStringLiteral("Code Description")});
     Header1->setModel(sections);
-    Header1->resizeSection(0, kCodeColumn);
-    Header1->setStretchLastSection(true);
     Header1->setSectionsClickable(false);
 
     DistCodesList = new TTabbedListBox(this);
     DistCodesList->setObjectName(QStringLiteral("DistCodesList"));
     DistCodesList->TabStops().Add(kDescriptionTabStop);
-    DistCodesList->SetHorzExtent(kHorzExtent);
+    int widest = 0;
     for (const DistributionCode &code : DistributionCodes()) {
-        auto *item =
-            new QListWidgetItem(QString(code.code) + u'\t' + QString::fromLatin1(code.description), DistCodesList);
+        const QString text = QString(code.code) + u'\t' + QString::fromLatin1(code.description);
+        auto *item = new QListWidgetItem(text, DistCodesList);
         item->setSizeHint(QSize(0, kItemHeight));
+        widest = std::max(widest,
+                          DistCodesList->TabbedColumns(text).constLast()
+                              + DistCodesList->fontMetrics().horizontalAdvance(QString::fromLatin1(code.description)));
     }
+    // The faces that stand in for Tahoma are wider: the list scrolls as far as its longest line
+    // needs, the "Code" section ends where the descriptions begin and "Code Description" is as
+    // wide as its words.
+    DistCodesList->SetHorzExtent(quint16(std::min(std::max(kHorzExtent, widest + kEndMargin), 0xFFFF)));
+    DistCodesList->SetHorzScrollBar(true);
+    Header1->resizeSection(0, DistCodesList->TabbedColumns(QStringLiteral("1\t")).constLast());
+    Header1->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    Header1->setFixedHeight(Header1->sizeHint().height());
 
     const OkCancelButtons buttons = MakeOkCancelButtons(*this, true);
     BtnOk = buttons.ok;

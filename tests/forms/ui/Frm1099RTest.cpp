@@ -6,9 +6,12 @@
 #include "forms/ui/FrmDistCodes.h"
 #include "storage/ui/RSNavigator.h"
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -73,6 +76,28 @@ TEST_F(Form1099RTest, TheHintShowsWhileBox7HasTheFocus)
     screen->Controls().Control(QLatin1String("F1099R7a"))->setFocus();
     EXPECT_FALSE(hint->isVisible());
     screen->close();
+}
+
+// The descriptions start where the "Code" heading ends, and every one can be scrolled into view
+// whole, in whatever face stands in for Tahoma.
+TEST_F(Form1099RTest, TheCodeListLinesUpUnderItsHeadingAndShowsWholeLines)
+{
+    TFrmDistCodes list;
+    const TTabbedListBox &codes = *list.DistCodesList;
+    ASSERT_EQ(codes.count(), 29);
+    for (int row = 0; row < codes.count(); ++row) {
+        const QString text = codes.item(row)->text();
+        SCOPED_TRACE(text.toStdString());
+        const QList<int> columns = codes.TabbedColumns(text);
+        ASSERT_EQ(columns.size(), 2);
+        EXPECT_EQ(columns[1], list.Header1->sectionSize(0));
+        EXPECT_LE(columns[1] + codes.fontMetrics().horizontalAdvance(text.section(u'\t', 1)), codes.HorzExtent());
+    }
+    EXPECT_EQ(codes.horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    // Scrolled to its end, the list shows the end of its longest line.
+    list.show();
+    QApplication::processEvents();
+    EXPECT_EQ(codes.horizontalScrollBar()->maximum(), std::max(codes.HorzExtent() - codes.viewport()->width(), 0));
 }
 
 TEST_F(Form1099RTest, TheCodeListFillsBox7OrMakesAPair)
