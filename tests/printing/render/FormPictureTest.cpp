@@ -4,7 +4,10 @@
 #include "printing/render/FormPicture.h"
 #include "forms/FormBinding.h"
 #include "helpers/AppException.h"
+#include "printing/render/PainterCanvas.h"
 #include "support/QtPrinters.h"
+
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -81,5 +84,32 @@ TEST_F(FormPictureTest, ScreenItemsHideNothingOfTheForm)
                     << std::string(item.control.data(), std::size_t(item.control.size()));
             }
         }
+    }
+}
+
+// The screen shows the form cut to its outline: nothing of the drawing (a caption set flush right,
+// a heading) may reach past the outline's sides, where the picture would cut it off.
+TEST_F(FormPictureTest, NothingOfTheDrawingLiesOutsideTheOutline)
+{
+    constexpr double kPixelsPerInch = 96.0;
+    for (const FormBinding &binding : FormBindings()) {
+        SCOPED_TRACE(std::string(binding.report.data(), std::size_t(binding.report.size())));
+        const ReportDefinition &report = m_project.Report(binding.report);
+        QImage page(int(8.5 * kPixelsPerInch), int(11 * kPixelsPerInch), QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter painter(&page);
+            PainterCanvas canvas(painter, kPixelsPerInch, kPixelsPerInch);
+            report.Draw(canvas, {});
+            canvas.Finish();
+        }
+        const ReportBox &outline = *report.box(kFormOutlineBox);
+        const auto pixel = [&](double inches) { return int(std::lround(inches * kPixelsPerInch)); };
+        const int top = pixel(outline.y1);
+        const int bottom = pixel(outline.y2);
+        EXPECT_EQ(darkPixels(page, QRect(QPoint(pixel(outline.x2) + 1, top), QPoint(page.width() - 1, bottom))), 0)
+            << "right";
+        // The left frame line lies on the outline's edge and may spill one pixel past it.
+        EXPECT_EQ(darkPixels(page, QRect(QPoint(0, top), QPoint(pixel(outline.x1) - 2, bottom))), 0) << "left";
     }
 }
