@@ -23,8 +23,10 @@ void paperColours(QWidget &widget)
     widget.setPalette(paper);
 }
 
-void seeThrough(QWidget &cell)
+// A check cell shows the form's own square and draws no frame of its own.
+void seeThrough(TCheckBoxEdit &cell)
 {
+    cell.setFrame(false);
     QPalette clear = cell.palette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         clear.setColor(group, QPalette::Base, kCheckCellBackground);
@@ -54,8 +56,8 @@ void LayOnPaper(QLabel &picture, const ReportDefinition &report, const BoundCont
     paperColours(picture);
     for (const BoundControls::Bound &bound : controls.All()) {
         bound.widget->setGeometry(drawing.boxRect(QString(bound.row->box)));
-        if (qobject_cast<TCheckBoxEdit *>(bound.widget))
-            seeThrough(*bound.widget);
+        if (auto *cell = qobject_cast<TCheckBoxEdit *>(bound.widget))
+            seeThrough(*cell);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "ui/BoundControls.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -43,6 +44,30 @@ inline TPayerRecord FormPayer()
 
 // The value a user gives a control: an amount, a tick, or a text (dates and digits too).
 using ControlValue = std::variant<double, bool, QString>;
+
+// How many drawn (not near-white) pixels of the form picture `picture` lie around `cell` (the cell
+// and 3 pixels beyond it, where the form's square may run): as the window shows them, with the
+// cell painted over the drawing, or in the bare drawing.
+inline int DrawnPixels(const QImage &image)
+{
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            drawn += qGray(image.pixel(x, y)) < 200 ? 1 : 0;
+    return drawn;
+}
+inline QRect AroundCell(const QWidget &cell)
+{
+    return cell.geometry().adjusted(-3, -3, 3, 3);
+}
+inline int DrawnPixelsShown(QWidget &picture, const QWidget &cell)
+{
+    return DrawnPixels(picture.grab(AroundCell(cell)).toImage());
+}
+inline int DrawnPixelsOfForm(const QWidget &picture, const QWidget &cell)
+{
+    return DrawnPixels(static_cast<const QLabel &>(picture).pixmap().copy(AroundCell(cell)).toImage());
+}
 
 inline void SetControl(const BoundControls &controls, const char *name, const ControlValue &value)
 {

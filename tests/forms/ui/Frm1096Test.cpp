@@ -50,6 +50,20 @@ protected:
     const ReportDefinition &report() const { return m_reports.Report(QStringLiteral("Form1096")); }
 };
 
+// Each type cell shows the form's own square, as the types the program does not file do.
+TEST_F(Form1096Test, TheTypeCellsShowTheFormsSquares)
+{
+    TFrm1096 window(m_data, m_settings, report());
+    showActive(window);
+    for (int type = 1; type < kFormTypeCount; ++type) {
+        SCOPED_TRACE(type);
+        const TCheckBoxEdit &cell = *window.TypeCell(type);
+        const int square = DrawnPixelsOfForm(*window.Picture, cell);
+        ASSERT_GT(square, 4 * (cell.width() - 4)) << "no square under the cell";
+        EXPECT_EQ(DrawnPixelsShown(*window.Picture, cell), square) << "the cell hides or frames the square";
+    }
+}
+
 TEST_F(Form1096Test, OneTypeAtATimeWithItsFigures)
 {
     TFrm1096 window(m_data, m_settings, report());

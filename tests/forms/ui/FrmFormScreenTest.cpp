@@ -132,17 +132,6 @@ TEST_F(FormScreenTest, TheFocusedBoxIsHighlighted)
     screen->close();
 }
 
-// How many dark pixels the window shows where `cell` lies: the form's square and any "X".
-int darkPixelsUnder(const TFrmFormScreen &screen, const QWidget &cell)
-{
-    const QImage shown = screen.Picture->grab(cell.geometry()).toImage();
-    int dark = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            dark += qGray(shown.pixel(x, y)) < 128 ? 1 : 0;
-    return dark;
-}
-
 // A check cell lets the form's own square show, so the user sees where to tick; the focused cell
 // is still painted aqua.
 TEST_F(FormScreenTest, TheFormsSquaresShowThroughTheCheckCells)
@@ -153,10 +142,11 @@ TEST_F(FormScreenTest, TheFormsSquaresShowThroughTheCheckCells)
     for (const char *name : {"Corrected", "F1099NEC2", "SecTINnot"}) {
         SCOPED_TRACE(name);
         auto *cell = screen->Controls().Control<TCheckBoxEdit>(QLatin1String(name));
-        const int square = darkPixelsUnder(*screen, *cell);
-        EXPECT_GT(square, 2 * (cell->width() - 4)) << "the square's outline is hidden";
+        const int square = DrawnPixelsOfForm(*screen->Picture, *cell);
+        ASSERT_GT(square, 4 * (cell->width() - 4)) << "no square under the cell";
+        EXPECT_EQ(DrawnPixelsShown(*screen->Picture, *cell), square) << "the cell hides or frames the square";
         cell->SetChecked(true);
-        EXPECT_GT(darkPixelsUnder(*screen, *cell), square) << "the X is not drawn";
+        EXPECT_GT(DrawnPixelsShown(*screen->Picture, *cell), square) << "the X is not drawn";
     }
     QWidget *box2 = screen->Controls().Control(QLatin1String("F1099NEC2"));
     box2->setFocus();
