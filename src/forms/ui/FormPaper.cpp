@@ -9,6 +9,8 @@ namespace kovrin {
 
 namespace {
 
+constexpr int kPaperMargin = 4;
+
 // The paper is white and what is written on it black, whatever the program's colours.
 void paperColours(QWidget &widget)
 {
@@ -52,7 +54,11 @@ void LayOnPaper(QLabel &picture, const ReportDefinition &report, const BoundCont
     const FormPicture drawing(report, kFormPixelsPerInch, picture.devicePixelRatioF());
     picture.setPixmap(QPixmap::fromImage(drawing.image()));
     const QSizeF size = drawing.image().deviceIndependentSize();
-    picture.resize(int(size.width()), int(size.height()));
+    // A strip of paper to the right of the drawing: the forms set their right-hand captions flush
+    // with the outline, and the window's edge must not touch them.
+    picture.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture.setAutoFillBackground(true);
+    picture.resize(int(size.width()) + kPaperMargin, int(size.height()));
     paperColours(picture);
     for (const BoundControls::Bound &bound : controls.All()) {
         bound.widget->setGeometry(drawing.boxRect(QString(bound.row->box)));
