@@ -39,7 +39,7 @@ bool localityBlank(const FormEntries &e, int line)
 constexpr QLatin1String kKeepFocus{};
 
 // clang-format off
-constexpr Rule k1099NECRules[] = {
+constexpr Rule kRules1099NEC[] = {
     {"F1099NEC7_1"_L1, "Boxes 6 and 7 must not be blank when there is data in box 5."_L1,
      [](const FormEntries &e) { return box(e, PayeeField::F1099NEC5_1) > 0 && (stateLineBlank(e, 1) || box(e, PayeeField::F1099NEC7_1) == 0); }},
     {kKeepFocus, "Box 6 must not be blank when there is data in box 7."_L1,
@@ -51,7 +51,7 @@ constexpr Rule k1099NECRules[] = {
 };
 
 // The two "box 17" messages differ between the first and the second state line.
-constexpr Rule k1099MISCRules[] = {
+constexpr Rule kRules1099MISC[] = {
     {"F1099MISC18_1"_L1, "Boxes 17 and 18 must not be blank when there is data in box 16."_L1,
      [](const FormEntries &e) { return box(e, PayeeField::F1099MISC16_1) > 0 && (stateLineBlank(e, 1) || box(e, PayeeField::F1099MISC18_1) == 0); }},
     {kKeepFocus, "Box 17 must be completed when there is data in box 18."_L1,
@@ -62,14 +62,14 @@ constexpr Rule k1099MISCRules[] = {
      [](const FormEntries &e) { return box(e, PayeeField::F1099MISC18_2) > 0 && stateLineBlank(e, 2); }},
 };
 
-constexpr Rule k1099INTRules[] = {
+constexpr Rule kRules1099INT[] = {
     {"F1099INT7"_L1, "If you enter an amount in box 6, you must complete box 7"_L1,
      [](const FormEntries &e) { return box(e, PayeeField::F1099INT6) > 0 && blank(e, PayeeField::F1099INT7); }},
     {"F1099INT6"_L1, "If you complete box 7, you must enter an amount in box 6"_L1,
      [](const FormEntries &e) { return !(box(e, PayeeField::F1099INT6) > 0) && !blank(e, PayeeField::F1099INT7); }},
 };
 
-constexpr Rule k1099DIVRules[] = {
+constexpr Rule kRules1099DIV[] = {
     {"F1099DIV1b"_L1, "Value of Box 1b cannot be greater than the value of Box 1a"_L1,
      [](const FormEntries &e) { return box(e, PayeeField::F1099DIV1b) > box(e, PayeeField::F1099DIV1a); }},
     // Summed in the order written: 2b + 2c, then + 2d, then + 2f.
@@ -86,7 +86,7 @@ constexpr Rule k1099DIVRules[] = {
 };
 
 // Without a gross distribution the distribution code is not examined.
-constexpr Rule k1099RRules[] = {
+constexpr Rule kRules1099R[] = {
     {"F1099R2"_L1, "Box 2a cannot be greater than box 1"_L1,
      [](const FormEntries &e) { return box(e, PayeeField::F1099R2) > box(e, PayeeField::F1099R1); }},
     {"F1099R3"_L1, "Box 3 cannot be greater than box 2a"_L1,
@@ -129,7 +129,7 @@ bool box8Blank(const FormEntries &e)
     return true;
 }
 
-constexpr Rule k1098Rules[] = {
+constexpr Rule kRules1098[] = {
     {"F1098_3"_L1, "Mortgage origination date is invalid"_L1,
      [](const FormEntries &e) { return has1098(e) && !IsValidDate(e.payee.text(PayeeField::F1098_3)); }},
     {"F1098_8_1"_L1, "When box 7 is not checked; you must complete~atleast one line within box 8"_L1,
@@ -139,7 +139,7 @@ constexpr Rule k1098Rules[] = {
 };
 
 // Every payee shown needs a date of closing in 2022, whatever the other boxes hold.
-constexpr Rule k1099SRules[] = {
+constexpr Rule kRules1099S[] = {
     {"F1099S1"_L1, "Date of closing is invalid"_L1,
      [](const FormEntries &e) { return !IsValidDate(e.payee.text(PayeeField::F1099S1)); }},
     {"F1099S1"_L1, "Date of closing must be within calendar year 2022"_L1,
@@ -149,14 +149,14 @@ constexpr Rule k1099SRules[] = {
 constexpr QLatin1String kNoForms = "There are no forms available for printing"_L1;
 
 const FormScreen kScreens[] = {
-    {FormType::Form1098, FormBindingOf(FormType::Form1098), "Form 1098 Mortgage Interest Statement"_L1, "Form 1098"_L1, 13, "i1098_22.pdf"_L1, "F1098"_L1, kNoForms, false, k1098Rules},
-    {FormType::Form1099DIV, FormBindingOf(FormType::Form1099DIV), "Form 1099-DIV Dividends and Distributions"_L1, "Form 1099-DIV"_L1, 14, "i1099div22.pdf"_L1, "F1099DIV"_L1, kNoForms, false, k1099DIVRules},
-    {FormType::Form1099INT, FormBindingOf(FormType::Form1099INT), "Form 1099-INT Interest Income"_L1, "Form 1099-INT"_L1, 15, "i1099int22.pdf"_L1, "F1099INT"_L1, kNoForms, false, k1099INTRules},
-    {FormType::Form1099MISC, FormBindingOf(FormType::Form1099MISC), "Form 1099-MISC Miscellaneous Information"_L1, "Form 1099-MISC"_L1, 16, "i1099misc22.pdf"_L1, "F1099MISC"_L1, kNoForms, false, k1099MISCRules},
+    {FormType::Form1098, FormBindingOf(FormType::Form1098), "Form 1098 Mortgage Interest Statement"_L1, "Form 1098"_L1, 13, "i1098_22.pdf"_L1, "F1098"_L1, kNoForms, false, kRules1098},
+    {FormType::Form1099DIV, FormBindingOf(FormType::Form1099DIV), "Form 1099-DIV Dividends and Distributions"_L1, "Form 1099-DIV"_L1, 14, "i1099div22.pdf"_L1, "F1099DIV"_L1, kNoForms, false, kRules1099DIV},
+    {FormType::Form1099INT, FormBindingOf(FormType::Form1099INT), "Form 1099-INT Interest Income"_L1, "Form 1099-INT"_L1, 15, "i1099int22.pdf"_L1, "F1099INT"_L1, kNoForms, false, kRules1099INT},
+    {FormType::Form1099MISC, FormBindingOf(FormType::Form1099MISC), "Form 1099-MISC Miscellaneous Information"_L1, "Form 1099-MISC"_L1, 16, "i1099misc22.pdf"_L1, "F1099MISC"_L1, kNoForms, false, kRules1099MISC},
     // The 1099-NEC screen has no help topic of its own; F1 opens the topic of its menu command.
-    {FormType::Form1099NEC, FormBindingOf(FormType::Form1099NEC), "Form 1099-NEC Nonemployee Compensation"_L1, "Form 1099-NEC"_L1, 26, "i1099misc22.pdf"_L1, "F1099NEC"_L1, "There are no forms available for printing."_L1, false, k1099NECRules},
-    {FormType::Form1099R, FormBindingOf(FormType::Form1099R), "Form 1099-R Distributions From Pensions, Annuities, Retirement or Profit Sharing Plans, IRAs. Insurance Contracts, etc."_L1, "Form 1099-R"_L1, 17, "i1099r22.pdf"_L1, "F1099R"_L1, kNoForms, true, k1099RRules},
-    {FormType::Form1099S, FormBindingOf(FormType::Form1099S), "Form 1099-S Proceeds From Real Estate Transactions"_L1, "Form 1099-S"_L1, 18, "i1099s22.pdf"_L1, "F1099S"_L1, kNoForms, false, k1099SRules},
+    {FormType::Form1099NEC, FormBindingOf(FormType::Form1099NEC), "Form 1099-NEC Nonemployee Compensation"_L1, "Form 1099-NEC"_L1, 26, "i1099misc22.pdf"_L1, "F1099NEC"_L1, "There are no forms available for printing."_L1, false, kRules1099NEC},
+    {FormType::Form1099R, FormBindingOf(FormType::Form1099R), "Form 1099-R Distributions From Pensions, Annuities, Retirement or Profit Sharing Plans, IRAs. Insurance Contracts, etc."_L1, "Form 1099-R"_L1, 17, "i1099r22.pdf"_L1, "F1099R"_L1, kNoForms, true, kRules1099R},
+    {FormType::Form1099S, FormBindingOf(FormType::Form1099S), "Form 1099-S Proceeds From Real Estate Transactions"_L1, "Form 1099-S"_L1, 18, "i1099s22.pdf"_L1, "F1099S"_L1, kNoForms, false, kRules1099S},
 };
 
 const FormScreen k1096Screen{std::nullopt, Form1096Binding(), "Form 1096 Annual Summary and Transmittal of U.S. Information Returns"_L1, "Form 1096"_L1, 12, {}, "F1096"_L1, "There are no forms of the selected type available for printing"_L1, false, {}};

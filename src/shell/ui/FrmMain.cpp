@@ -247,36 +247,36 @@ void TFrmMain::buildMenus()
     for (const CommandDef &def : kUpdateCommands)
         addCommand(help, def);
 
-    connectCommand(command(QStringLiteral("MnuOpen")), &TFrmMain::MnuOpenClick);
-    connectCommand(command(QStringLiteral("MnuNew")), &TFrmMain::MnuNewClick);
-    connectCommand(command(QStringLiteral("MnuPayer")), &TFrmMain::MnuPayerClick);
-    connectCommand(command(QStringLiteral("MnuPayee")), &TFrmMain::MnuPayeeClick);
-    connectCommand(command(QStringLiteral("MnuPassword")), &TFrmMain::MnuPasswordClick);
-    connectCommand(command(QStringLiteral("MnuTransfer")), &TFrmMain::MnuTransferClick);
-    connectCommand(command(QStringLiteral("MnuSaveAs")), &TFrmMain::MnuSaveAsClick);
-    connectCommand(command(QStringLiteral("MnuBackup")), &TFrmMain::MnuBackupClick);
-    connectCommand(command(QStringLiteral("MnuRestore")), &TFrmMain::MnuRestoreClick);
-    connectCommand(command(QStringLiteral("MnuClose")), &TFrmMain::MnuCloceClick);
-    connectCommand(command(QStringLiteral("MnuExit")), &TFrmMain::MnuExitClick);
-    connectCommand(command(QStringLiteral("MnuWebUpdate")), &TFrmMain::MnuWebUpdateClick);
-    connectCommand(command(QStringLiteral("MnuAbout")), &TFrmMain::MnuAboutClick);
-    connectCommand(command(QStringLiteral("MnuContents")), &TFrmMain::MnuContentsClick);
-    connectCommand(command(QStringLiteral("MnuTechnicalSupport")), &TFrmMain::MnuTechnicalSupportClick);
-    connectCommand(command(QStringLiteral("MnuLicenseAgreement")), &TFrmMain::MnuLicenseAgreementClick);
-    connectCommand(command(QStringLiteral("Mnu1096")), &TFrmMain::Mnu1096Click);
+    ConnectCommand(command(QStringLiteral("MnuOpen")), &TFrmMain::MnuOpenClick);
+    ConnectCommand(command(QStringLiteral("MnuNew")), &TFrmMain::MnuNewClick);
+    ConnectCommand(command(QStringLiteral("MnuPayer")), &TFrmMain::MnuPayerClick);
+    ConnectCommand(command(QStringLiteral("MnuPayee")), &TFrmMain::MnuPayeeClick);
+    ConnectCommand(command(QStringLiteral("MnuPassword")), &TFrmMain::MnuPasswordClick);
+    ConnectCommand(command(QStringLiteral("MnuTransfer")), &TFrmMain::MnuTransferClick);
+    ConnectCommand(command(QStringLiteral("MnuSaveAs")), &TFrmMain::MnuSaveAsClick);
+    ConnectCommand(command(QStringLiteral("MnuBackup")), &TFrmMain::MnuBackupClick);
+    ConnectCommand(command(QStringLiteral("MnuRestore")), &TFrmMain::MnuRestoreClick);
+    ConnectCommand(command(QStringLiteral("MnuClose")), &TFrmMain::MnuCloceClick);
+    ConnectCommand(command(QStringLiteral("MnuExit")), &TFrmMain::MnuExitClick);
+    ConnectCommand(command(QStringLiteral("MnuWebUpdate")), &TFrmMain::MnuWebUpdateClick);
+    ConnectCommand(command(QStringLiteral("MnuAbout")), &TFrmMain::MnuAboutClick);
+    ConnectCommand(command(QStringLiteral("MnuContents")), &TFrmMain::MnuContentsClick);
+    ConnectCommand(command(QStringLiteral("MnuTechnicalSupport")), &TFrmMain::MnuTechnicalSupportClick);
+    ConnectCommand(command(QStringLiteral("MnuLicenseAgreement")), &TFrmMain::MnuLicenseAgreementClick);
+    ConnectCommand(command(QStringLiteral("Mnu1096")), &TFrmMain::Mnu1096Click);
     // The form screens, in form-type order after the 1096.
     for (int type = 0; type < kFormTypeCount; ++type) {
-        connectCommand(command(QString::fromLatin1(kFormCommands[type + 1].name)),
+        ConnectCommand(command(QString::fromLatin1(kFormCommands[type + 1].name)),
                        [this, type] { MnuFormClick(FormType(type)); });
     }
 }
 
-void TFrmMain::connectCommand(QAction *action, void (TFrmMain::*handler)())
+void TFrmMain::ConnectCommand(QAction *action, void (TFrmMain::*handler)())
 {
-    connectCommand(action, [this, handler] { (this->*handler)(); });
+    ConnectCommand(action, [this, handler] { (this->*handler)(); });
 }
 
-void TFrmMain::connectCommand(QAction *action, std::function<void()> handler)
+void TFrmMain::ConnectCommand(QAction *action, std::function<void()> handler)
 {
     m_wired.insert(action);
     connect(action, &QAction::triggered, this, [handler = std::move(handler)] { RunCommand(handler); });

@@ -62,8 +62,8 @@ private:
     void buildToolBar(QWidget *parent, QVBoxLayout *layout);
     QWidget *buildMessagePanel(QWidget *parent);
     QAction *addCommand(QMenu *menu, const struct CommandDef &def);
-    void connectCommand(QAction *action, void (TFrmMain::*handler)());
-    void connectCommand(QAction *action, std::function<void()> handler);
+    void ConnectCommand(QAction *action, void (TFrmMain::*handler)());
+    void ConnectCommand(QAction *action, std::function<void()> handler);
     // The drawing of the form named `name`, from the report project beside the program.
     const ReportDefinition &FormReport(const QString &name);
     void afterFileChange();

@@ -93,7 +93,7 @@ protected:
     }
 
     // Opens a payer file of `payer` and `payees`.
-    void open(const TPayerRecord &payer, const std::vector<TPayeeRecord> &payees)
+    void Open(const TPayerRecord &payer, const std::vector<TPayeeRecord> &payees)
     {
         m_path = m_dir.filePath(QStringLiteral("Acme.PE22"));
         WritePayer(m_dir.filePath(QStringLiteral("Acme.PR22")), payer);
@@ -102,9 +102,9 @@ protected:
         ASSERT_TRUE(m_data.RSPayee.Active());
     }
 
-    std::vector<TPayeeRecord> onDisk() const { return ReadPayees(m_path); }
+    std::vector<TPayeeRecord> OnDisk() const { return ReadPayees(m_path); }
 
-    static void showActive(QWidget &window)
+    static void ShowActive(QWidget &window)
     {
         window.show();
         QApplication::setActiveWindow(&window);

@@ -28,10 +28,10 @@ protected:
         misc.setAmount(PayeeField::F1099MISC11, 700);
         TPayeeRecord retired = Business(QStringLiteral("Evans"));
         retired.setAmount(PayeeField::F1099R4, 50);
-        open(FormPayer(), {nec1, nec2, misc, retired});
+        Open(FormPayer(), {nec1, nec2, misc, retired});
     }
 
-    QStringList figures(const TFrm1096 &window) const
+    QStringList Figures(const TFrm1096 &window) const
     {
         QStringList texts;
         for (const char *name : {"TotalForms", "FITW", "Total"})
@@ -39,7 +39,7 @@ protected:
         return texts;
     }
 
-    QList<bool> cells(const TFrm1096 &window) const
+    QList<bool> Cells(const TFrm1096 &window) const
     {
         QList<bool> set;
         for (int type = 0; type < kFormTypeCount; ++type)
@@ -47,14 +47,14 @@ protected:
         return set;
     }
 
-    const ReportDefinition &report() const { return m_reports.Report(QStringLiteral("Form1096")); }
+    const ReportDefinition &Report() const { return m_reports.Report(QStringLiteral("Form1096")); }
 };
 
 // Each type cell shows the form's own square, as the types the program does not file do.
 TEST_F(Form1096Test, TheTypeCellsShowTheFormsSquares)
 {
-    TFrm1096 window(m_data, m_settings, report());
-    showActive(window);
+    TFrm1096 window(m_data, m_settings, Report());
+    ShowActive(window);
     for (int type = 1; type < kFormTypeCount; ++type) {
         SCOPED_TRACE(type);
         const TCheckBoxEdit &cell = *window.TypeCell(type);
@@ -66,27 +66,27 @@ TEST_F(Form1096Test, TheTypeCellsShowTheFormsSquares)
 
 TEST_F(Form1096Test, OneTypeAtATimeWithItsFigures)
 {
-    TFrm1096 window(m_data, m_settings, report());
-    showActive(window);
+    TFrm1096 window(m_data, m_settings, Report());
+    ShowActive(window);
     EXPECT_EQ(window.windowTitle(),
               QStringLiteral("Form 1096 Annual Summary and Transmittal of U.S. Information Returns"));
-    EXPECT_EQ(figures(window), (QStringList{QStringLiteral("0"), QStringLiteral("0.00"), QStringLiteral("0.00")}));
-    EXPECT_EQ(cells(window), QList<bool>(7, false));
+    EXPECT_EQ(Figures(window), (QStringList{QStringLiteral("0"), QStringLiteral("0.00"), QStringLiteral("0.00")}));
+    EXPECT_EQ(Cells(window), QList<bool>(7, false));
     EXPECT_EQ(window.Controls().Control<QLabel>(QLatin1String("TradeName"))->text(), QStringLiteral("Acme Supply"));
     EXPECT_EQ(window.Controls().Control<QLabel>(QLatin1String("EmpIDNum"))->text(), QStringLiteral("12-3456789"));
 
     // 1099-NEC, then 1099-MISC: only the last stays set; its box 11 counts.
     window.TypeCell(4)->SetChecked(true);
     EXPECT_EQ(m_data.CurrentFormType, FormType::Form1099NEC);
-    EXPECT_EQ(figures(window),
+    EXPECT_EQ(Figures(window),
               (QStringList{QStringLiteral("2"), QStringLiteral("100.00"), QStringLiteral("1,234.50")}));
     window.TypeCell(3)->SetChecked(true);
-    EXPECT_EQ(cells(window), (QList<bool>{false, false, false, true, false, false, false}));
-    EXPECT_EQ(figures(window), (QStringList{QStringLiteral("1"), QStringLiteral("0.00"), QStringLiteral("700.00")}));
+    EXPECT_EQ(Cells(window), (QList<bool>{false, false, false, true, false, false, false}));
+    EXPECT_EQ(Figures(window), (QStringList{QStringLiteral("1"), QStringLiteral("0.00"), QStringLiteral("700.00")}));
 
     // A type without forms shows nothing, though a payee withholds.
     window.TypeCell(5)->SetChecked(true);
-    EXPECT_EQ(figures(window), (QStringList{QStringLiteral("0"), QStringLiteral("0.00"), QStringLiteral("0.00")}));
+    EXPECT_EQ(Figures(window), (QStringList{QStringLiteral("0"), QStringLiteral("0.00"), QStringLiteral("0.00")}));
     window.BtnPrint->click();
     EXPECT_EQ(m_user.messageTexts(),
               QStringList{QStringLiteral("There are no forms of the selected type available for printing.")});
@@ -94,7 +94,7 @@ TEST_F(Form1096Test, OneTypeAtATimeWithItsFigures)
     // Clicking the set cell again clears it: nothing is selected.
     m_user.clear();
     window.TypeCell(5)->SetChecked(false);
-    EXPECT_EQ(cells(window), QList<bool>(7, false));
+    EXPECT_EQ(Cells(window), QList<bool>(7, false));
     EXPECT_EQ(m_data.CurrentFormType, FormType::Form1099R) << "the form type stays as it was";
     window.BtnPrint->click();
     EXPECT_EQ(m_user.messageTexts(), QStringList{QStringLiteral("No forms have been selected for printing.")});
@@ -112,10 +112,10 @@ TEST_F(Form1096Test, OneTypeAtATimeWithItsFigures)
     EXPECT_EQ(m_user.QueuedWindows(), 0);
 
     // Nothing is stored: Close closes without a question.
-    const std::vector<TPayeeRecord> before = onDisk();
+    const std::vector<TPayeeRecord> before = OnDisk();
     window.BtnClose->click();
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(onDisk(), before);
+    EXPECT_EQ(OnDisk(), before);
 }
 
 } // namespace

@@ -25,22 +25,22 @@ class Form1099RTest : public FormScreenFixture
 protected:
     void SetUp() override
     {
-        open(FormPayer(), {Business(QStringLiteral("Baker")), Business(QStringLiteral("Carter"))});
+        Open(FormPayer(), {Business(QStringLiteral("Baker")), Business(QStringLiteral("Carter"))});
     }
 
-    std::unique_ptr<TFrm1099R> makeScreen()
+    std::unique_ptr<TFrm1099R> MakeScreen()
     {
         return std::make_unique<TFrm1099R>(m_data, m_settings, m_folders,
                                            m_reports.Report(QStringLiteral("Form1099R")));
     }
 
-    static QLineEdit *box7(const TFrm1099R &screen)
+    static QLineEdit *Box7(const TFrm1099R &screen)
     {
         return screen.Controls().Control<QLineEdit>(QLatin1String("F1099R7"));
     }
 
     // The user double-clicks box 7 and picks line `row` of the list (-1: Cancel).
-    void pickFromList(TFrm1099R &screen, int row)
+    void PickFromList(TFrm1099R &screen, int row)
     {
         m_user.QueueWindow([row](QDialog &dialog) {
             auto &list = static_cast<TFrmDistCodes &>(dialog);
@@ -54,25 +54,25 @@ protected:
             list.BtnOk->click();
             return list.result();
         });
-        QTest::mouseDClick(box7(screen), Qt::LeftButton);
+        QTest::mouseDClick(Box7(screen), Qt::LeftButton);
     }
 };
 
 TEST_F(Form1099RTest, TheHintShowsWhileBox7HasTheFocus)
 {
-    const auto screen = makeScreen();
-    showActive(*screen);
+    const auto screen = MakeScreen();
+    ShowActive(*screen);
     const QLabel *hint = screen->Controls().Control<QLabel>(QLatin1String("LblBox7Hint"));
     EXPECT_EQ(hint->text(), QStringLiteral(" Double click within    box 7 for a list of   Distribution codes "));
     EXPECT_FALSE(hint->isVisible());
-    box7(*screen)->setFocus();
+    Box7(*screen)->setFocus();
     EXPECT_TRUE(hint->isVisible());
     // The whole hint can be read inside its box, in whatever face stands in for Tahoma.
     const QRect inside = hint->contentsRect();
     const QRect needed = QFontMetrics(hint->font()).boundingRect(inside, Qt::TextWordWrap, hint->text());
     EXPECT_LE(needed.width(), inside.width());
     EXPECT_LE(needed.height(), inside.height());
-    EXPECT_EQ(box7(*screen)->toolTip(), QStringLiteral("Double click for a list of valid Distribution codes"));
+    EXPECT_EQ(Box7(*screen)->toolTip(), QStringLiteral("Double click for a list of valid Distribution codes"));
     screen->Controls().Control(QLatin1String("F1099R7a"))->setFocus();
     EXPECT_FALSE(hint->isVisible());
     screen->close();
@@ -102,15 +102,15 @@ TEST_F(Form1099RTest, TheCodeListLinesUpUnderItsHeadingAndShowsWholeLines)
 
 TEST_F(Form1099RTest, TheCodeListFillsBox7OrMakesAPair)
 {
-    const auto screen = makeScreen();
-    showActive(*screen);
-    box7(*screen)->setText(QStringLiteral("7"));
-    pickFromList(*screen, 10); // B
-    EXPECT_EQ(box7(*screen)->text(), QStringLiteral("7B"));
-    pickFromList(*screen, 15); // G replaces a pair
-    EXPECT_EQ(box7(*screen)->text(), QStringLiteral("G"));
-    pickFromList(*screen, -1);
-    EXPECT_EQ(box7(*screen)->text(), QStringLiteral("G"));
+    const auto screen = MakeScreen();
+    ShowActive(*screen);
+    Box7(*screen)->setText(QStringLiteral("7"));
+    PickFromList(*screen, 10); // B
+    EXPECT_EQ(Box7(*screen)->text(), QStringLiteral("7B"));
+    PickFromList(*screen, 15); // G replaces a pair
+    EXPECT_EQ(Box7(*screen)->text(), QStringLiteral("G"));
+    PickFromList(*screen, -1);
+    EXPECT_EQ(Box7(*screen)->text(), QStringLiteral("G"));
     EXPECT_EQ(m_user.QueuedWindows(), 0);
     screen->close();
 }
@@ -147,9 +147,9 @@ TEST(DistCodesWindow, OkWithoutAChosenLineAndEscapeChooseNothing)
 // rule still keeps it open and posts nothing. Moving on checks first and stores nothing.
 TEST_F(Form1099RTest, CloseStoresBeforeTheRulesMovingDoesNot)
 {
-    const std::vector<TPayeeRecord> before = onDisk();
-    const auto screen = makeScreen();
-    showActive(*screen);
+    const std::vector<TPayeeRecord> before = OnDisk();
+    const auto screen = MakeScreen();
+    ShowActive(*screen);
     SetControl(screen->Controls(), "F1099R1", 1000.0);
     screen->RSNavigator->Button(baLast)->click();
     EXPECT_EQ(m_data.WorkPayee.amount(PayeeField::F1099R1), 0) << "moving checks before it stores";
@@ -158,7 +158,7 @@ TEST_F(Form1099RTest, CloseStoresBeforeTheRulesMovingDoesNot)
     screen->BtnClose->click();
     EXPECT_TRUE(screen->isVisible());
     EXPECT_EQ(m_data.WorkPayee.amount(PayeeField::F1099R1), 1000) << "closing stores first";
-    EXPECT_EQ(onDisk(), before) << "and posts nothing";
+    EXPECT_EQ(OnDisk(), before) << "and posts nothing";
     screen->hide();
 }
 

@@ -28,7 +28,7 @@ namespace {
 class FormScreenTest : public FormScreenFixture
 {
 protected:
-    std::unique_ptr<TFrmFormScreen> makeScreen(FormType type)
+    std::unique_ptr<TFrmFormScreen> MakeScreen(FormType type)
     {
         const ReportDefinition &report = m_reports.Report(QString(FormScreenOf(type).binding.report));
         if (type == FormType::Form1099R)
@@ -90,11 +90,11 @@ TEST_F(FormScreenTest, EachScreenOpensOnItsFirstBoxAndTabsThroughItsBoxesInOrder
     TPayeeRecord payee = Individual(QStringLiteral("Baker"), QStringLiteral("Ann"));
     payee.setText(PayeeField::PayeeName, QStringLiteral("Ann Baker"));
     payee.setText(PayeeField::CityStZip, QStringLiteral("Troy NY 12180"));
-    open(FormPayer(), {payee});
+    Open(FormPayer(), {payee});
     for (const TabCase &c : kTabCases) {
         SCOPED_TRACE(c.caption);
-        const auto screen = makeScreen(c.form);
-        showActive(*screen);
+        const auto screen = MakeScreen(c.form);
+        ShowActive(*screen);
         EXPECT_EQ(screen->windowTitle(), QString::fromLatin1(c.caption));
         EXPECT_EQ(tabOrder(*screen).join(u' '), QString::fromLatin1(c.order));
         const QWidget *corrected = screen->Controls().Control(QLatin1String("Corrected"));
@@ -116,9 +116,9 @@ TEST_F(FormScreenTest, EachScreenOpensOnItsFirstBoxAndTabsThroughItsBoxesInOrder
 // The focused box is painted aqua; leaving it gives it its colour back.
 TEST_F(FormScreenTest, TheFocusedBoxIsHighlighted)
 {
-    open(FormPayer(), {Business(QStringLiteral("Baker"))});
-    const auto screen = makeScreen(FormType::Form1099NEC);
-    showActive(*screen);
+    Open(FormPayer(), {Business(QStringLiteral("Baker"))});
+    const auto screen = MakeScreen(FormType::Form1099NEC);
+    ShowActive(*screen);
     QWidget *box1 = screen->Controls().Control(QLatin1String("F1099NEC1"));
     QWidget *box4 = screen->Controls().Control(QLatin1String("F1099NEC4"));
     ASSERT_EQ(screen->focusWidget(), box1);
@@ -136,9 +136,9 @@ TEST_F(FormScreenTest, TheFocusedBoxIsHighlighted)
 // is still painted aqua.
 TEST_F(FormScreenTest, TheFormsSquaresShowThroughTheCheckCells)
 {
-    open(FormPayer(), {Business(QStringLiteral("Baker"))});
-    const auto screen = makeScreen(FormType::Form1099NEC);
-    showActive(*screen);
+    Open(FormPayer(), {Business(QStringLiteral("Baker"))});
+    const auto screen = MakeScreen(FormType::Form1099NEC);
+    ShowActive(*screen);
     for (const char *name : {"Corrected", "F1099NEC2", "SecTINnot"}) {
         SCOPED_TRACE(name);
         auto *cell = screen->Controls().Control<TCheckBoxEdit>(QLatin1String(name));
@@ -356,12 +356,12 @@ TEST_F(FormScreenTest, EveryRuleRefusesTheCloseWithItsMessageAndFocus)
         TPayerRecord payer = FormPayer();
         for (PayerField field : c.payerCleared)
             payer.setText(field, QString());
-        open(payer, {Business(QStringLiteral("Baker"))});
-        const std::vector<TPayeeRecord> before = onDisk();
+        Open(payer, {Business(QStringLiteral("Baker"))});
+        const std::vector<TPayeeRecord> before = OnDisk();
         m_user.clear();
 
-        const auto screen = makeScreen(c.form);
-        showActive(*screen);
+        const auto screen = MakeScreen(c.form);
+        ShowActive(*screen);
         QWidget *first = screen->focusWidget();
         for (const auto &[name, value] : c.entries)
             SetControl(screen->Controls(), name, value);
@@ -376,7 +376,7 @@ TEST_F(FormScreenTest, EveryRuleRefusesTheCloseWithItsMessageAndFocus)
         EXPECT_TRUE(screen->isVisible());
         const QWidget *focus = *c.focus ? screen->Controls().Control(QLatin1String(c.focus)) : first;
         EXPECT_EQ(screen->focusWidget(), focus);
-        EXPECT_EQ(onDisk(), before);
+        EXPECT_EQ(OnDisk(), before);
         screen->hide();
     }
 }
@@ -437,11 +437,11 @@ TEST_F(FormScreenTest, EveryBoxOfEveryScreenReachesItsFieldAndNothingElseChanges
     for (const TabCase &c : kTabCases) {
         SCOPED_TRACE(c.caption);
         m_data.ClosePayerFile();
-        open(FormPayer(), {original});
+        Open(FormPayer(), {original});
         const std::vector<std::pair<const char *, ControlValue>> values = fullScreen(c.form);
         {
-            const auto screen = makeScreen(c.form);
-            showActive(*screen);
+            const auto screen = MakeScreen(c.form);
+            ShowActive(*screen);
             for (const auto &[name, value] : values)
                 SetControl(screen->Controls(), name, value);
             screen->BtnClose->click();
@@ -468,8 +468,8 @@ TEST_F(FormScreenTest, EveryBoxOfEveryScreenReachesItsFieldAndNothingElseChanges
 
         // Opened again, the screen shows what was stored.
         m_data.OpenPayerFile(m_path);
-        const auto again = makeScreen(c.form);
-        showActive(*again);
+        const auto again = MakeScreen(c.form);
+        ShowActive(*again);
         for (const auto &[name, value] : values) {
             QWidget *widget = again->Controls().Control(QLatin1String(name));
             if (const double *number = std::get_if<double>(&value))
@@ -491,10 +491,10 @@ TEST_F(FormScreenTest, TheNavigatorMovesOnlyPastAPayeeThatKeepsTheRules)
     TPayerRecord payer = FormPayer();
     payer.setText(PayerField::StateName1, QString());
     payer.setText(PayerField::StateID1, QString());
-    open(payer, {Business(QStringLiteral("Baker")), Business(QStringLiteral("Carter"))});
-    const std::vector<TPayeeRecord> before = onDisk();
-    const auto screen = makeScreen(FormType::Form1099NEC);
-    showActive(*screen);
+    Open(payer, {Business(QStringLiteral("Baker")), Business(QStringLiteral("Carter"))});
+    const std::vector<TPayeeRecord> before = OnDisk();
+    const auto screen = MakeScreen(FormType::Form1099NEC);
+    ShowActive(*screen);
     SetControl(screen->Controls(), "F1099NEC1", 800.0);
     SetControl(screen->Controls(), "F1099NEC7_1", 500.0);
 
@@ -502,13 +502,13 @@ TEST_F(FormScreenTest, TheNavigatorMovesOnlyPastAPayeeThatKeepsTheRules)
     EXPECT_EQ(m_user.messageTexts(),
               QStringList{QStringLiteral("Box 6 must not be blank when there is data in box 7.")});
     EXPECT_EQ(m_data.RSPayee.CurrentRecord(), 1);
-    EXPECT_EQ(onDisk(), before);
+    EXPECT_EQ(OnDisk(), before);
 
     // Mended, the move stores the payee being left and shows the next one.
     SetControl(screen->Controls(), "F1099NEC7_1", 0.0);
     QTest::keyClick(screen->focusWidget(), Qt::Key_N, Qt::AltModifier);
     EXPECT_EQ(m_data.RSPayee.CurrentRecord(), 2);
-    EXPECT_EQ(onDisk().at(0).amount(PayeeField::F1099NEC1), 800);
+    EXPECT_EQ(OnDisk().at(0).amount(PayeeField::F1099NEC1), 800);
     EXPECT_EQ(screen->Controls().Control<TDollarEdit>(QLatin1String("F1099NEC1"))->Value(), 0);
     EXPECT_EQ(screen->Controls().Control<QLabel>(QLatin1String("PayeeCompName"))->text(), QStringLiteral("Carter"));
     screen->close();
@@ -516,9 +516,9 @@ TEST_F(FormScreenTest, TheNavigatorMovesOnlyPastAPayeeThatKeepsTheRules)
 
 TEST_F(FormScreenTest, PrintChecksStoresCountsAndAsksForTheKindOfOutput)
 {
-    open(FormPayer(), {Business(QStringLiteral("Baker"))});
-    const auto screen = makeScreen(FormType::Form1099NEC);
-    showActive(*screen);
+    Open(FormPayer(), {Business(QStringLiteral("Baker"))});
+    const auto screen = MakeScreen(FormType::Form1099NEC);
+    ShowActive(*screen);
 
     // Nothing to print: the error, and no choice is offered.
     screen->BtnPrint->click();
@@ -538,7 +538,7 @@ TEST_F(FormScreenTest, PrintChecksStoresCountsAndAsksForTheKindOfOutput)
         return int(QDialog::Rejected);
     });
     screen->BtnPrint->click();
-    EXPECT_EQ(onDisk().at(0).amount(PayeeField::F1099NEC1), 250);
+    EXPECT_EQ(OnDisk().at(0).amount(PayeeField::F1099NEC1), 250);
     EXPECT_EQ(m_data.FormCount, 1);
     EXPECT_TRUE(m_data.MaskSSN);
     EXPECT_TRUE(m_user.messages().isEmpty());
@@ -558,10 +558,10 @@ TEST_F(FormScreenTest, PrintChecksStoresCountsAndAsksForTheKindOfOutput)
 
 TEST_F(FormScreenTest, HelpOpensTheFormsInstructionsOrSaysTheyAreMissing)
 {
-    open(FormPayer(), {Business(QStringLiteral("Baker"))});
+    Open(FormPayer(), {Business(QStringLiteral("Baker"))});
     for (FormType form : {FormType::Form1099NEC, FormType::Form1099R}) {
-        const auto screen = makeScreen(form);
-        showActive(*screen);
+        const auto screen = MakeScreen(form);
+        ShowActive(*screen);
         m_user.clear();
         screen->BtnHelp->click();
         EXPECT_EQ(m_user.messageTexts(), QStringList{QStringLiteral("The IRS Instructions cannot be found")});
@@ -571,8 +571,8 @@ TEST_F(FormScreenTest, HelpOpensTheFormsInstructionsOrSaysTheyAreMissing)
     // The 1099-NEC opens the 1099-MISC instructions, from the program's folder.
     QDir().mkpath(m_folders.ProgramFolder);
     WriteWholeFile(m_folders.ProgramFolder + QStringLiteral("i1099misc22.pdf"), "%PDF");
-    const auto screen = makeScreen(FormType::Form1099NEC);
-    showActive(*screen);
+    const auto screen = MakeScreen(FormType::Form1099NEC);
+    ShowActive(*screen);
     m_user.clear();
     screen->BtnHelp->click();
     EXPECT_EQ(m_user.openedExternally(), QStringList{m_folders.ProgramFolder + QStringLiteral("i1099misc22.pdf")});
@@ -585,10 +585,10 @@ TEST_F(FormScreenTest, HelpOpensTheFormsInstructionsOrSaysTheyAreMissing)
 // The offsets of the form are read when its screen is shown.
 TEST_F(FormScreenTest, ShowingAScreenReadsItsPrintOffsets)
 {
-    open(FormPayer(), {Business(QStringLiteral("Baker"))});
+    Open(FormPayer(), {Business(QStringLiteral("Baker"))});
     m_settings.SetFormOffsets(QStringLiteral("F1099MISC"), {0.25, -0.125});
-    const auto screen = makeScreen(FormType::Form1099MISC);
-    showActive(*screen);
+    const auto screen = MakeScreen(FormType::Form1099MISC);
+    ShowActive(*screen);
     EXPECT_EQ(m_data.Offsets[std::size_t(FormType::Form1099MISC)], (PrintOffsets{0.25, -0.125}));
     screen->close();
 }
@@ -599,16 +599,16 @@ TEST_F(FormScreenTest, ABrowseOnlySessionShowsAndMovesButWritesNothing)
 {
     TPayeeRecord first = Business(QStringLiteral("Baker"));
     first.setAmount(PayeeField::F1099NEC1, 75);
-    open(FormPayer(), {first, Business(QStringLiteral("Carter"))});
+    Open(FormPayer(), {first, Business(QStringLiteral("Carter"))});
     TFrmDataModule second;
     second.OpenPayerFile(m_path);
     ASSERT_TRUE(second.RSPayee.BrowseOnly());
-    const std::vector<TPayeeRecord> before = onDisk();
+    const std::vector<TPayeeRecord> before = OnDisk();
     m_user.clear();
 
     const ReportDefinition &report = m_reports.Report(QStringLiteral("Form1099S"));
     TFrmFormScreen screen(second, m_settings, m_folders, report, FormType::Form1099S);
-    showActive(screen);
+    ShowActive(screen);
     EXPECT_TRUE(screen.LblBrowseOnly->isVisible());
     EXPECT_FALSE(screen.Controls().Control(QLatin1String("F1099S2"))->isEnabled());
     // The 1099-S needs a date of closing to move on; browsing needs none.
@@ -618,7 +618,7 @@ TEST_F(FormScreenTest, ABrowseOnlySessionShowsAndMovesButWritesNothing)
     screen.close();
     EXPECT_FALSE(screen.isVisible());
     EXPECT_TRUE(m_user.messages().isEmpty());
-    EXPECT_EQ(onDisk(), before);
+    EXPECT_EQ(OnDisk(), before);
     second.ClosePayerFile();
 }
 
