@@ -185,8 +185,14 @@ int replay(QStringList args, QTextStream &err)
         err << kUsage;
         return 2;
     }
-    const auto recording = ReportRecording::Open(args[0]);
-    writeOutput(*recording, options);
+    // A PDF or web page is drawn in one pass over the file, each line checked as it is drawn;
+    // one page as an image needs the page found first.
+    if (options.kind == u"--pdf")
+        ReportOutput::WriteSnapshotPdf(args[0], options.file);
+    else if (options.kind == u"--html")
+        ReportOutput::WriteSnapshotHtml(args[0], options.file);
+    else
+        writeOutput(*ReportRecording::Open(args[0]), options);
     return 0;
 }
 

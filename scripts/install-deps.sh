@@ -6,6 +6,8 @@ packages=(
   g++ cmake ninja-build pkg-config python3 git clang-format clang-tidy
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-pdf-dev libqt6svg6
+  libhpdf-dev libfontconfig-dev
+  cups printer-driver-cups-pdf python3-reportlab
   xvfb xauth x11-apps imagemagick poppler-utils
   fonts-liberation fonts-dejavu-core fonts-urw-base35
 )

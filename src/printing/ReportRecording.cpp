@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <functional>
+#include <optional>
+
 namespace kovrin {
 
 namespace {
@@ -85,6 +88,116 @@ private:
     bool m_eof = false;
 };
 
+QFile &openSnapshot(QFile &file)
+{
+    if (!file.open(QIODevice::ReadOnly))
+        throw ERecordingException(QStringLiteral("The report snapshot \"%1\" cannot be opened: %2.")
+                                      .arg(displayName(file.fileName()), file.errorString()));
+    return file;
+}
+
+// Reads a snapshot from its first line to its end mark, checking every line as it comes:
+// `pageBegins(n, offset)` is told of each page mark, `item` gets each item of the page (when
+// given). Returns where the end mark begins. A foreign, damaged or incomplete file throws
+// ERecordingException naming the file and line.
+qint64 readSnapshot(QIODevice &file, const QString &fileName, const std::function<void(int, qint64)> &pageBegins,
+                    const std::function<void(RecordedItem &&)> &item)
+{
+    qint64 lineNumber = 0;
+    qint64 offset = 0;
+    qint64 itemsEnd = -1;
+    int pages = 0;
+    LineReader reader(file);
+    QByteArray line;
+    for (;;) {
+        const qint64 lineStart = offset;
+        const LineReader::Result result = reader.next(line);
+        if (result == LineReader::Result::End)
+            break;
+        ++lineNumber;
+        offset += line.size() + 1;
+        if (lineNumber == 1) {
+            if (result == LineReader::Result::Unfinished && line == headerLine())
+                throwDamaged(fileName, 2, QStringLiteral("the file ends before its end mark"));
+            if (result != LineReader::Result::Line || line != headerLine()) {
+                if (line.startsWith(QByteArray(ReportRecording::kMagic) + '\t'))
+                    throw ERecordingException(
+                        QStringLiteral("The report snapshot \"%1\" was made by another version of the "
+                                       "program (line 1).")
+                            .arg(displayName(fileName)));
+                throw ERecordingException(
+                    QStringLiteral("\"%1\" is not a report snapshot (line 1).").arg(displayName(fileName)));
+            }
+            continue;
+        }
+        if (result == LineReader::Result::TooLong)
+            throwDamaged(fileName, lineNumber, QStringLiteral("the line is too long"));
+        if (result == LineReader::Result::Unfinished)
+            throwDamaged(fileName, lineNumber, QStringLiteral("the file ends in the middle of the line"));
+        if (itemsEnd >= 0)
+            throwDamaged(fileName, lineNumber, QStringLiteral("there is more after the end mark"));
+        if (line.startsWith("P\t")) {
+            if (markNumber(line) != pages + 1)
+                throwDamaged(fileName, lineNumber, QStringLiteral("page %1 was expected").arg(pages + 1));
+            ++pages;
+            pageBegins(pages, lineStart);
+        } else if (line.startsWith("E\t")) {
+            if (markNumber(line) != pages)
+                throwDamaged(fileName, lineNumber,
+                             QStringLiteral("the end mark does not give the number of pages (%1)").arg(pages));
+            itemsEnd = lineStart;
+        } else {
+            if (pages == 0)
+                throwDamaged(fileName, lineNumber, QStringLiteral("an item comes before the first page"));
+            QString why;
+            std::optional<RecordedItem> parsed = RecordedItem::FromLine(line, &why);
+            if (!parsed)
+                throwDamaged(fileName, lineNumber, why);
+            if (item)
+                item(std::move(*parsed));
+        }
+    }
+    if (lineNumber == 0)
+        throw ERecordingException(QStringLiteral("\"%1\" is not a report snapshot (line 1).").arg(displayName(fileName)));
+    if (itemsEnd < 0)
+        throwDamaged(fileName, lineNumber + 1, QStringLiteral("the file ends before its end mark"));
+    return itemsEnd;
+}
+
+// Draws one recorded item onto the current page of `canvas`.
+void drawItem(const RecordedItem &item, ReportCanvas &canvas)
+{
+    switch (item.kind) {
+    case RecordedItem::Kind::Text:
+        canvas.SetFont(item.font);
+        canvas.GotoXY(item.x1, item.y1);
+        switch (item.align) {
+        case TextAlign::Left:
+            canvas.PrintLeft(item.text, item.x1);
+            break;
+        case TextAlign::Right:
+            canvas.PrintRight(item.text, item.x1);
+            break;
+        case TextAlign::Center:
+            canvas.PrintCenter(item.text, item.x1);
+            break;
+        }
+        break;
+    case RecordedItem::Kind::Line:
+        canvas.Line(item.x1, item.y1, item.x2, item.y2, item.width);
+        break;
+    case RecordedItem::Kind::Box:
+        if (item.radius > 0.0)
+            canvas.RoundRect(item.x1, item.y1, item.x2, item.y2, item.radius, item.width);
+        else
+            canvas.Rectangle(item.x1, item.y1, item.x2, item.y2, item.width);
+        break;
+    case RecordedItem::Kind::Fill:
+        canvas.FillRect(item.x1, item.y1, item.x2, item.y2, item.rgb);
+        break;
+    }
+}
+
 } // namespace
 
 ReportRecording::ReportRecording()
@@ -112,79 +225,36 @@ std::unique_ptr<ReportRecording> ReportRecording::CreateFile(const QString &file
     return recording;
 }
 
+
 std::unique_ptr<ReportRecording> ReportRecording::Open(const QString &fileName)
 {
     auto file = std::make_unique<QFile>(fileName);
-    if (!file->open(QIODevice::ReadOnly))
-        throw ERecordingException(QStringLiteral("The report snapshot \"%1\" cannot be opened: %2.")
-                                      .arg(displayName(fileName), file->errorString()));
-
+    openSnapshot(*file);
     std::unique_ptr<ReportRecording> recording(new ReportRecording());
     recording->m_fileName = fileName;
-
-    qint64 lineNumber = 0;
-    qint64 offset = 0;
-    bool ended = false;
     std::vector<qint64> pages;
-    LineReader reader(*file);
-    QByteArray line;
-    for (;;) {
-        const qint64 lineStart = offset;
-        const LineReader::Result result = reader.next(line);
-        if (result == LineReader::Result::End)
-            break;
-        ++lineNumber;
-        offset += line.size() + 1;
-        if (lineNumber == 1) {
-            if (result == LineReader::Result::Unfinished && line == headerLine())
-                throwDamaged(fileName, 2, QStringLiteral("the file ends before its end mark"));
-            if (result != LineReader::Result::Line || line != headerLine()) {
-                if (line.startsWith(QByteArray(kMagic) + '\t'))
-                    throw ERecordingException(
-                        QStringLiteral("The report snapshot \"%1\" was made by another version of the "
-                                       "program (line 1).")
-                            .arg(displayName(fileName)));
-                throw ERecordingException(
-                    QStringLiteral("\"%1\" is not a report snapshot (line 1).").arg(displayName(fileName)));
-            }
-            continue;
-        }
-        if (result == LineReader::Result::TooLong)
-            throwDamaged(fileName, lineNumber, QStringLiteral("the line is too long"));
-        if (result == LineReader::Result::Unfinished)
-            throwDamaged(fileName, lineNumber, QStringLiteral("the file ends in the middle of the line"));
-        if (ended)
-            throwDamaged(fileName, lineNumber, QStringLiteral("there is more after the end mark"));
-        if (line.startsWith("P\t")) {
-            if (markNumber(line) != static_cast<int>(pages.size()) + 1)
-                throwDamaged(fileName, lineNumber, QStringLiteral("page %1 was expected").arg(pages.size() + 1));
-            pages.push_back(lineStart);
-        } else if (line.startsWith("E\t")) {
-            if (markNumber(line) != static_cast<int>(pages.size()))
-                throwDamaged(fileName, lineNumber,
-                             QStringLiteral("the end mark does not give the number of pages (%1)").arg(pages.size()));
-            recording->m_itemsEnd = lineStart;
-            ended = true;
-        } else {
-            if (pages.empty())
-                throwDamaged(fileName, lineNumber, QStringLiteral("an item comes before the first page"));
-            QString why;
-            if (!RecordedItem::FromLine(line, &why))
-                throwDamaged(fileName, lineNumber, why);
-        }
-    }
-    if (lineNumber == 0)
-        throw ERecordingException(
-            QStringLiteral("\"%1\" is not a report snapshot (line 1).").arg(displayName(fileName)));
-    if (!ended)
-        throwDamaged(fileName, lineNumber + 1, QStringLiteral("the file ends before its end mark"));
-
+    recording->m_itemsEnd = readSnapshot(*file, fileName, [&pages](int, qint64 offset) { pages.push_back(offset); }, {});
     recording->m_size = file->size();
     recording->m_memory.clear();
     recording->m_device = std::move(file);
     recording->m_pageOffsets = std::move(pages);
     recording->m_finished = true;
     return recording;
+}
+
+void ReportRecording::ReplaySnapshot(const QString &fileName, ReportCanvas &canvas)
+{
+    QFile file(fileName);
+    openSnapshot(file);
+    readSnapshot(
+        file, fileName,
+        [&canvas](int page, qint64) {
+            if (page > 1)
+                canvas.NewPage();
+            canvas.OpenPage();
+        },
+        [&canvas](RecordedItem &&item) { drawItem(item, canvas); });
+    canvas.Finish();
 }
 
 void ReportRecording::Save(const QString &fileName) const
@@ -251,37 +321,8 @@ std::vector<RecordedItem> ReportRecording::PageItems(int page) const
 void ReportRecording::Replay(int page, ReportCanvas &canvas) const
 {
     canvas.OpenPage();
-    for (const RecordedItem &item : PageItems(page)) {
-        switch (item.kind) {
-        case RecordedItem::Kind::Text:
-            canvas.SetFont(item.font);
-            canvas.GotoXY(item.x1, item.y1);
-            switch (item.align) {
-            case TextAlign::Left:
-                canvas.PrintLeft(item.text, item.x1);
-                break;
-            case TextAlign::Right:
-                canvas.PrintRight(item.text, item.x1);
-                break;
-            case TextAlign::Center:
-                canvas.PrintCenter(item.text, item.x1);
-                break;
-            }
-            break;
-        case RecordedItem::Kind::Line:
-            canvas.Line(item.x1, item.y1, item.x2, item.y2, item.width);
-            break;
-        case RecordedItem::Kind::Box:
-            if (item.radius > 0.0)
-                canvas.RoundRect(item.x1, item.y1, item.x2, item.y2, item.radius, item.width);
-            else
-                canvas.Rectangle(item.x1, item.y1, item.x2, item.y2, item.width);
-            break;
-        case RecordedItem::Kind::Fill:
-            canvas.FillRect(item.x1, item.y1, item.x2, item.y2, item.rgb);
-            break;
-        }
-    }
+    for (const RecordedItem &item : PageItems(page))
+        drawItem(item, canvas);
 }
 
 void ReportRecording::ReplayAll(ReportCanvas &canvas) const

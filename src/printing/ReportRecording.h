@@ -60,9 +60,14 @@ public:
 
     // An empty recording streamed into `fileName`, which is created anew.
     static std::unique_ptr<ReportRecording> CreateFile(const QString &fileName);
-    // A finished recording or snapshot read from `fileName`. Every line is checked first; a
-    // foreign, damaged or incomplete file throws ERecordingException naming the file and line.
+    // A finished recording or snapshot read from `fileName`, for drawing any of its pages. Every
+    // line is checked first; a foreign, damaged or incomplete file throws ERecordingException
+    // naming the file and line.
     static std::unique_ptr<ReportRecording> Open(const QString &fileName);
+    // Draws every page of the snapshot `fileName` onto `canvas` (a new page of it for each) and
+    // finishes it, in one pass: each line is read, checked and drawn as it comes. A damaged line
+    // throws as Open does, with the pages before it already drawn: the caller drops the output.
+    static void ReplaySnapshot(const QString &fileName, ReportCanvas &canvas);
 
     // The file being recorded into or read; empty for a recording in memory.
     QString FileName() const { return m_fileName; }

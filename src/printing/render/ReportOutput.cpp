@@ -3,28 +3,23 @@
 #include "printing/ReportRecording.h"
 #include "printing/render/HtmlCanvas.h"
 #include "printing/render/PainterCanvas.h"
+#include "printing/render/PdfCanvas.h"
+#include "printing/render/PdfDocument.h"
 
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace kovrin {
 
 namespace {
-
-constexpr int kPdfResolution = 1200;
-
-QPageLayout letterLayout()
-{
-    return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point);
-}
 
 [[noreturn]] void throwCannotWrite(const QString &fileName, const QString &why)
 {
@@ -32,28 +27,45 @@ QPageLayout letterLayout()
         QStringLiteral("The report cannot be written to \"%1\": %2.").arg(QFileInfo(fileName).absoluteFilePath(), why));
 }
 
-} // namespace
-
-void ReportOutput::WritePdf(const ReportRecording &recording, const QString &fileName, const QString &title)
+// Writes the PDF that `draw` draws (it finishes the canvas) to `fileName`, whole or not at all:
+// a failure on the way leaves no file behind.
+void writePdf(const QString &fileName, const QString &title, const std::function<void(ReportCanvas &)> &draw)
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         throwCannotWrite(fileName, file.errorString());
-    {
-        QPdfWriter writer(&file);
-        writer.setResolution(kPdfResolution);
-        writer.setPageLayout(letterLayout());
-        writer.setTitle(title);
-        writer.setCreator(QStringLiteral("Kovrin 2022"));
-        QPainter painter;
-        if (!painter.begin(&writer))
-            throwCannotWrite(fileName, QStringLiteral("the PDF writer did not start"));
-        PainterCanvas canvas(painter, kPdfResolution, kPdfResolution, [&writer] { writer.newPage(); });
-        recording.ReplayAll(canvas);
-        painter.end();
-    }
+    PdfDocument document(fileName);
+    document.SetInfo(title, QStringLiteral("Kovrin 2022"));
+    PdfCanvas canvas(document);
+    draw(canvas);
+    document.Save(file);
     if (!file.commit())
         throwCannotWrite(fileName, file.errorString());
+}
+
+// Writes the web page that `draw` draws to `fileName`, whole or not at all.
+void writeHtml(const QString &fileName, const QString &title, const std::function<void(ReportCanvas &)> &draw)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throwCannotWrite(fileName, file.errorString());
+    HtmlCanvas canvas(file, title);
+    draw(canvas);
+    canvas.EndDocument();
+    if (!file.commit())
+        throwCannotWrite(fileName, file.errorString());
+}
+
+} // namespace
+
+void ReportOutput::WritePdf(const ReportRecording &recording, const QString &fileName, const QString &title)
+{
+    writePdf(fileName, title, [&recording](ReportCanvas &canvas) { recording.ReplayAll(canvas); });
+}
+
+void ReportOutput::WriteSnapshotPdf(const QString &snapshot, const QString &fileName, const QString &title)
+{
+    writePdf(fileName, title, [&snapshot](ReportCanvas &canvas) { ReportRecording::ReplaySnapshot(snapshot, canvas); });
 }
 
 QImage ReportOutput::RenderPageImage(const ReportRecording &recording, int page, double dpi)
@@ -75,14 +87,12 @@ QImage ReportOutput::RenderPageImage(const ReportRecording &recording, int page,
 
 void ReportOutput::WriteHtml(const ReportRecording &recording, const QString &fileName, const QString &title)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throwCannotWrite(fileName, file.errorString());
-    HtmlCanvas canvas(file, title);
-    recording.ReplayAll(canvas);
-    canvas.EndDocument();
-    if (!file.commit())
-        throwCannotWrite(fileName, file.errorString());
+    writeHtml(fileName, title, [&recording](ReportCanvas &canvas) { recording.ReplayAll(canvas); });
+}
+
+void ReportOutput::WriteSnapshotHtml(const QString &snapshot, const QString &fileName, const QString &title)
+{
+    writeHtml(fileName, title, [&snapshot](ReportCanvas &canvas) { ReportRecording::ReplaySnapshot(snapshot, canvas); });
 }
 
 void ReportOutput::PrintRecording(const ReportRecording &recording, QPrinter &printer, int copies)

@@ -10,21 +10,25 @@ namespace kovrin {
 class ReportRecording;
 
 // Where a recorded report goes: a PDF file, an image of one page, a web page or a printer.
-// Every output replays the recording page by page, so none holds the whole report in memory.
-// Failures throw ERecordingException naming the file.
+// Every output replays the recording page by page; a snapshot file is read, checked and drawn in
+// one pass. A file is written whole or not at all. Failures throw ERecordingException naming the
+// file.
 class ReportOutput
 {
 public:
     ReportOutput() = delete;
 
-    // A PDF of Letter pages, portrait, without margins, at 1200 dots per inch, fonts embedded.
+    // A PDF of Letter pages, portrait, written with libharu (PdfCanvas): fonts embedded, texts in
+    // Windows-1252.
     static void WritePdf(const ReportRecording &recording, const QString &fileName, const QString &title = {});
+    static void WriteSnapshotPdf(const QString &snapshot, const QString &fileName, const QString &title = {});
 
     // Page `page` (from 1) as an image of the whole sheet at `dpi`, on white.
     static QImage RenderPageImage(const ReportRecording &recording, int page, double dpi);
 
     // A web page showing every page of the recording (see HtmlCanvas).
     static void WriteHtml(const ReportRecording &recording, const QString &fileName, const QString &title = {});
+    static void WriteSnapshotHtml(const QString &snapshot, const QString &fileName, const QString &title = {});
 
     // Prints the recording on `printer` (Letter, portrait, positions from the sheet's corner)
     // as one job. When the printer makes copies itself it is asked for `copies` once; otherwise

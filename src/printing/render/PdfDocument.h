@@ -1,0 +1,61 @@
+#pragma once
+
+#include "printing/ReportFont.h"
+
+#include <QString>
+
+#include <hpdf.h>
+
+#include <map>
+#include <tuple>
+
+class QIODevice;
+
+namespace kovrin {
+
+// A PDF document being written with libharu, owned: freed with this object. libharu reports its
+// errors through a callback that must not throw; the callback notes the first error and Check()
+// turns it into an ERecordingException naming the file being written.
+//
+// Fonts are the files fontconfig gives for the report's font names (FindFontFile), embedded
+// (TrueType as subsets of the glyphs used) with the Windows-1252 encoding of the record files.
+class PdfDocument
+{
+public:
+    // `fileName` is the PDF the document will be saved as; errors name it.
+    explicit PdfDocument(QString fileName);
+    ~PdfDocument();
+    PdfDocument(const PdfDocument &) = delete;
+    PdfDocument &operator=(const PdfDocument &) = delete;
+
+    // The document's title and creator, shown by PDF viewers.
+    void SetInfo(const QString &title, const QString &creator);
+
+    // A new page of `width` by `height` points at the end of the document.
+    HPDF_Page AddPage(double width, double height);
+
+    // The font of the document for `font`'s face (loaded and embedded at its first use). Throws
+    // EFontException when no face can stand for it.
+    HPDF_Font Font(const ReportFont &font);
+
+    // Throws ERecordingException when libharu has reported an error since the last check.
+    void Check();
+
+    // Writes the whole document to `device`.
+    void Save(QIODevice &device);
+
+    const QString &FileName() const { return m_fileName; }
+
+private:
+    static void onError(HPDF_STATUS error, HPDF_STATUS detail, void *document);
+
+    QString m_fileName;
+    HPDF_Doc m_doc = nullptr;
+    HPDF_STATUS m_error = HPDF_OK;
+    HPDF_STATUS m_detail = HPDF_OK;
+    // Faces by case-folded name and style; a face of several styles is loaded once per file.
+    std::map<std::tuple<QString, bool, bool>, HPDF_Font> m_fonts;
+    std::map<QString, const char *> m_loadedFiles;
+};
+
+} // namespace kovrin
