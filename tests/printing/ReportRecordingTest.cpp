@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <ostream>
 
 namespace kovrin {
@@ -99,6 +100,17 @@ TEST(ReportRecordingTest, OpenedSavedAndReplayedRecordingsGiveTheSamePages)
     const QString copyFile = dir.filePath(QStringLiteral("copy.ndr"));
     copy.Save(copyFile);
     EXPECT_EQ(ReadWholeFile(copyFile).toStdString(), kSampleFile.toStdString());
+
+    // Replaying the file in one pass, without opening it first, draws the same.
+    ReportRecording streamed;
+    {
+        RecordingCanvas canvas(streamed);
+        ReportRecording::ReplaySnapshot(snapshot, canvas);
+    }
+    streamed.Finish();
+    const QString streamedFile = dir.filePath(QStringLiteral("streamed.ndr"));
+    streamed.Save(streamedFile);
+    EXPECT_EQ(ReadWholeFile(streamedFile).toStdString(), kSampleFile.toStdString());
 
     // A snapshot of a snapshot, and an unfinished recording saved with its end mark.
     const QString again = dir.filePath(QStringLiteral("again.ndr"));
@@ -207,19 +219,31 @@ std::vector<DamagedCase> damagedCases()
     };
 }
 
+// Opening a file and replaying it in one pass refuse it alike.
 TEST(ReportRecordingTest, RefusesForeignDamagedAndIncompleteFilesNamingFileAndLine)
 {
     QTemporaryDir dir;
     const QString fileName = dir.filePath(QStringLiteral("report.ndr"));
-    for (const DamagedCase &c : damagedCases()) {
-        SCOPED_TRACE(c.name);
-        WriteWholeFile(fileName, c.content);
-        try {
-            ReportRecording::Open(fileName);
-            ADD_FAILURE() << "the file was accepted";
-        } catch (const ERecordingException &e) {
-            EXPECT_TRUE(e.message().contains(fileName)) << e.what();
-            EXPECT_TRUE(e.message().endsWith(QString::fromUtf8(c.message))) << e.what();
+    const std::pair<const char *, std::function<void()>> readers[] = {
+        {"open", [&fileName] { ReportRecording::Open(fileName); }},
+        {"replay in one pass",
+         [&fileName] {
+             ReportRecording target;
+             RecordingCanvas canvas(target);
+             ReportRecording::ReplaySnapshot(fileName, canvas);
+         }},
+    };
+    for (const auto &[how, read] : readers) {
+        for (const DamagedCase &c : damagedCases()) {
+            SCOPED_TRACE(std::string(how) + ": " + c.name);
+            WriteWholeFile(fileName, c.content);
+            try {
+                read();
+                ADD_FAILURE() << "the file was accepted";
+            } catch (const ERecordingException &e) {
+                EXPECT_TRUE(e.message().contains(fileName)) << e.what();
+                EXPECT_TRUE(e.message().endsWith(QString::fromUtf8(c.message))) << e.what();
+            }
         }
     }
 }

@@ -31,8 +31,8 @@ QByteArray PdfCanvas::EncodeText(const QString &text)
         if (codePoint == 0 || !IsAnsiStorable(codePoint))
             throw ERecordingException(
                 QStringLiteral("The text \"%1\" has the character \"%2\" (U+%3), which the fonts of a PDF cannot show.")
-                    .arg(text, codePoint == 0 ? QString() : QString::fromUcs4(&codePoint, 1))
-                    .arg(static_cast<uint>(codePoint), 4, 16, QLatin1Char('0')));
+                    .arg(text, codePoint == 0 ? QString() : QString::fromUcs4(&codePoint, 1),
+                         QString::number(static_cast<uint>(codePoint), 16).toUpper().rightJustified(4, u'0')));
         bytes.append(static_cast<char>(AnsiByteOf(codePoint)));
     }
     return bytes;

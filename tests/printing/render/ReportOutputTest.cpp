@@ -4,8 +4,11 @@
 #include "printing/render/ReportOutput.h"
 #include "printing/RecordingCanvas.h"
 #include "printing/ReportRecording.h"
+#include "printing/render/FontFiles.h"
+#include "support/TestFiles.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
@@ -15,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace kovrin {
@@ -153,6 +157,155 @@ TEST(ReportOutputTest, PdfHasLetterPagesAndTextsWhereTheyWereDrawn)
     EXPECT_NEAR((660 + lowestDark + 1) / 600.0, 1.33, kTolerance);
     // The E's stem starts a little right of x, by the letter's side bearing.
     EXPECT_NEAR((2340 + leftmostDark) / 600.0, 4.0 + 0.05, 0.05);
+}
+
+// The faces a PDF is set in are the files fontconfig gives for the layouts' names, embedded.
+TEST(ReportOutputTest, PdfEmbedsTheFacesFontconfigGivesForTheLayoutsFonts)
+{
+    struct FaceCase
+    {
+        ReportFont font;
+        const char *file;    // the file's name
+        const char *pdfName; // as pdffonts lists the embedded face
+        bool subset;
+    };
+    const FaceCase faces[] = {
+        {{QStringLiteral("Arial"), 9, false, false}, "LiberationSans-Regular.ttf", "LiberationSans", true},
+        {{QStringLiteral("Arial"), 9, true, false}, "LiberationSans-Bold.ttf", "LiberationSans-Bold", true},
+        {{QStringLiteral("Courier New"), 12, false, false}, "LiberationMono-Regular.ttf", "LiberationMono", true},
+        {{QStringLiteral("Coronet"), 22, false, false}, "Z003-MediumItalic.t1", "Z003-MediumItalic", false},
+    };
+    QTemporaryDir dir;
+    ReportRecording recording;
+    {
+        RecordingCanvas canvas(recording);
+        double y = 1.0;
+        for (const FaceCase &face : faces) {
+            SCOPED_TRACE(face.file);
+            EXPECT_EQ(QFileInfo(FindFontFile(face.font).path).fileName(), QString::fromLatin1(face.file));
+            canvas.SetFont(face.font);
+            canvas.PrintXY(1.0, y += 0.5, QStringLiteral("Lee Park"));
+        }
+        canvas.Finish();
+    }
+    recording.Finish();
+    const QString pdf = dir.filePath(QStringLiteral("faces.pdf"));
+    ReportOutput::WritePdf(recording, pdf);
+    const QString fonts = run(QStringLiteral("pdffonts"), {pdf});
+    for (const FaceCase &face : faces) {
+        SCOPED_TRACE(face.pdfName);
+        // name, type, encoding, emb, sub: "HPDFAA+LiberationSans TrueType Custom yes yes ...".
+        const QRegularExpression row(QStringLiteral(R"(^(HPDF[A-Z]{2}\+)?%1(,\w+)?\s+(TrueType|Type 1)\s+\S+\s+yes\s+(yes|no))")
+                                         .arg(QRegularExpression::escape(QString::fromLatin1(face.pdfName))),
+                                     QRegularExpression::MultilineOption);
+        const auto match = row.match(fonts);
+        ASSERT_TRUE(match.hasMatch()) << fonts.toStdString();
+        EXPECT_EQ(match.captured(4) == QStringLiteral("yes"), face.subset);
+    }
+}
+
+// A right-aligned amount ends exactly at its x and a centred text is centred on it, because
+// the widths used to place texts are the embedded fonts' own.
+TEST(ReportOutputTest, PdfPlacesAlignedTextsWithItsOwnFontWidths)
+{
+    QTemporaryDir dir;
+    ReportRecording recording;
+    {
+        RecordingCanvas canvas(recording);
+        canvas.SetFont(QStringLiteral("Arial"), 10.0);
+        canvas.GotoXY(0.0, 2.0);
+        canvas.PrintRight(QStringLiteral("1,250.50"), 7.5);
+        canvas.SetFont(QStringLiteral("Arial"), 7.0, true);
+        canvas.GotoXY(0.0, 3.0);
+        canvas.PrintCenter(QStringLiteral("Nonemployee"), 4.25);
+        canvas.SetFont(QStringLiteral("Courier New"), 12.0);
+        canvas.GotoXY(0.0, 4.0);
+        canvas.PrintRight(QStringLiteral("2,500.00"), 6.0);
+        canvas.Finish();
+    }
+    recording.Finish();
+    const QString pdf = dir.filePath(QStringLiteral("aligned.pdf"));
+    ReportOutput::WritePdf(recording, pdf);
+    const auto boxes = wordBoxes(pdf, 1);
+    constexpr double kExact = 0.002 * kInch;
+    EXPECT_NEAR(boxes.at(QStringLiteral("1,250.50")).xMax, 7.5 * kInch, kExact);
+    const Box centred = boxes.at(QStringLiteral("Nonemployee"));
+    EXPECT_NEAR((centred.xMin + centred.xMax) / 2.0, 4.25 * kInch, kExact);
+    EXPECT_NEAR(boxes.at(QStringLiteral("2,500.00")).xMax, 6.0 * kInch, kExact);
+}
+
+// A PDF is written whole or not at all: a text the fonts cannot show, or a snapshot damaged on
+// its second page, leaves no new file and an earlier file as it was.
+TEST(ReportOutputTest, PdfThatCannotBeFinishedLeavesNothingBehind)
+{
+    QTemporaryDir dir;
+    const QString fresh = dir.filePath(QStringLiteral("fresh.pdf"));
+    const QString earlier = dir.filePath(QStringLiteral("earlier.pdf"));
+    test::WriteWholeFile(earlier, "the earlier report");
+
+    ReportRecording polish;
+    {
+        RecordingCanvas canvas(polish);
+        canvas.PrintXY(1.0, 1.0, QStringLiteral("Wiśniewski, Łódź"));
+        canvas.Finish();
+    }
+    polish.Finish();
+    const QString snapshot = dir.filePath(QStringLiteral("damaged.ndr"));
+    test::WriteWholeFile(snapshot, "KOVRIN-REPORT\t1\nP\t1\nT\tArial\t9\tN\t1\t1\tL\tfirst page\nP\t2\nT\tArial\n");
+
+    struct Failure
+    {
+        const char *name;
+        std::function<void(const QString &)> write;
+        QString message;
+    };
+    const Failure failures[] = {
+        {"a character outside Windows-1252", [&polish](const QString &pdf) { ReportOutput::WritePdf(polish, pdf); },
+         QStringLiteral("The text \"Wiśniewski, Łódź\" has the character \"ś\" (U+015B), which the fonts of a PDF "
+                        "cannot show.")},
+        {"a damaged snapshot", [&snapshot](const QString &pdf) { ReportOutput::WriteSnapshotPdf(snapshot, pdf); },
+         QStringLiteral("The report snapshot \"%1\" is damaged at line 5: a text needs 8 fields, this line has 2.")
+             .arg(snapshot)},
+    };
+    for (const Failure &failure : failures) {
+        SCOPED_TRACE(failure.name);
+        for (const QString &target : {fresh, earlier}) {
+            try {
+                failure.write(target);
+                ADD_FAILURE() << "the PDF was written";
+            } catch (const ERecordingException &e) {
+                EXPECT_EQ(e.message(), failure.message);
+            }
+        }
+        EXPECT_FALSE(QFileInfo::exists(fresh));
+        EXPECT_EQ(test::ReadWholeFile(earlier), QByteArray("the earlier report"));
+    }
+}
+
+// A snapshot drawn in one pass gives the PDF its recording gives.
+TEST(ReportOutputTest, SnapshotPdfIsTheRecordingsPdf)
+{
+    QTemporaryDir dir;
+    ReportRecording recording;
+    drawSample(recording);
+    const QString snapshot = dir.filePath(QStringLiteral("sample.ndr"));
+    recording.Save(snapshot);
+    const QString direct = dir.filePath(QStringLiteral("direct.pdf"));
+    const QString streamed = dir.filePath(QStringLiteral("streamed.pdf"));
+    ReportOutput::WritePdf(recording, direct);
+    ReportOutput::WriteSnapshotPdf(snapshot, streamed);
+    EXPECT_EQ(pdfInfo(streamed, QStringLiteral("Pages")), QStringLiteral("2"));
+    for (int page : {1, 2}) {
+        const auto expected = wordBoxes(direct, page);
+        const auto got = wordBoxes(streamed, page);
+        ASSERT_EQ(got.size(), expected.size());
+        for (const auto &[word, box] : expected) {
+            SCOPED_TRACE(word.toStdString());
+            ASSERT_EQ(got.count(word), 1u);
+            EXPECT_EQ(got.at(word).xMin, box.xMin);
+            EXPECT_EQ(got.at(word).yMax, box.yMax);
+        }
+    }
 }
 
 TEST(ReportOutputTest, PageImageShowsLinesBarsAndBoxesOnWhite)
