@@ -158,7 +158,8 @@ qint64 readSnapshot(QIODevice &file, const QString &fileName, const std::functio
         }
     }
     if (lineNumber == 0)
-        throw ERecordingException(QStringLiteral("\"%1\" is not a report snapshot (line 1).").arg(displayName(fileName)));
+        throw ERecordingException(
+            QStringLiteral("\"%1\" is not a report snapshot (line 1).").arg(displayName(fileName)));
     if (itemsEnd < 0)
         throwDamaged(fileName, lineNumber + 1, QStringLiteral("the file ends before its end mark"));
     return itemsEnd;
@@ -225,7 +226,6 @@ std::unique_ptr<ReportRecording> ReportRecording::CreateFile(const QString &file
     return recording;
 }
 
-
 std::unique_ptr<ReportRecording> ReportRecording::Open(const QString &fileName)
 {
     auto file = std::make_unique<QFile>(fileName);
@@ -233,7 +233,8 @@ std::unique_ptr<ReportRecording> ReportRecording::Open(const QString &fileName)
     std::unique_ptr<ReportRecording> recording(new ReportRecording());
     recording->m_fileName = fileName;
     std::vector<qint64> pages;
-    recording->m_itemsEnd = readSnapshot(*file, fileName, [&pages](int, qint64 offset) { pages.push_back(offset); }, {});
+    recording->m_itemsEnd =
+        readSnapshot(*file, fileName, [&pages](int, qint64 offset) { pages.push_back(offset); }, {});
     recording->m_size = file->size();
     recording->m_memory.clear();
     recording->m_device = std::move(file);

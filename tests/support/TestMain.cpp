@@ -22,6 +22,9 @@ int main(int argc, char **argv)
 #if defined(KOVRIN_TEST_WIDGETS) || defined(KOVRIN_TEST_GUI)
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
 #endif
+    // A private runtime folder and one locale, for the test and the programs it starts.
+    qputenv("XDG_RUNTIME_DIR", QByteArrayLiteral(KOVRIN_TEST_RUNTIME_DIR));
+    qputenv("LC_ALL", QByteArrayLiteral("C.UTF-8"));
     TestApplication app(argc, argv);
     // Settings written by a test land in a folder of its own, never in the user's.
     QTemporaryDir settingsFolder;

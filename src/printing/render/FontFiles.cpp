@@ -86,8 +86,8 @@ FontFile findUncached(const ReportFont &font)
     throw EFontException(QStringLiteral("No font on this system can stand for \"%1\"%2 in a PDF.")
                              .arg(font.name,
                                   font.bold && font.italic ? QStringLiteral(" bold italic")
-                                  : font.bold              ? QStringLiteral(" bold")
-                                  : font.italic            ? QStringLiteral(" italic")
+                                      : font.bold          ? QStringLiteral(" bold")
+                                      : font.italic        ? QStringLiteral(" italic")
                                                            : QString()));
 }
 

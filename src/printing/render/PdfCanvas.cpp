@@ -41,8 +41,9 @@ QByteArray PdfCanvas::EncodeText(const QString &text)
 double PdfCanvas::TextWidth(const QString &text, const ReportFont &font)
 {
     const QByteArray bytes = EncodeText(text);
-    const HPDF_TextWidth width = HPDF_Font_TextWidth(
-        m_document.Font(font), reinterpret_cast<const HPDF_BYTE *>(bytes.constData()), static_cast<HPDF_UINT>(bytes.size()));
+    const HPDF_TextWidth width =
+        HPDF_Font_TextWidth(m_document.Font(font), reinterpret_cast<const HPDF_BYTE *>(bytes.constData()),
+                            static_cast<HPDF_UINT>(bytes.size()));
     // Glyph widths are in thousandths of the font size.
     return width.width * font.size / 1000.0 / 72.0;
 }
@@ -94,7 +95,8 @@ void PdfCanvas::useFill(unsigned rgb)
     if (rgb == m_fill)
         return;
     HPDF_Page_SetRGBFill(m_page, static_cast<HPDF_REAL>((rgb >> 16) & 0xFF) / 255.0F,
-                         static_cast<HPDF_REAL>((rgb >> 8) & 0xFF) / 255.0F, static_cast<HPDF_REAL>(rgb & 0xFF) / 255.0F);
+                         static_cast<HPDF_REAL>((rgb >> 8) & 0xFF) / 255.0F,
+                         static_cast<HPDF_REAL>(rgb & 0xFF) / 255.0F);
     m_fill = rgb;
 }
 
@@ -115,8 +117,8 @@ void PdfCanvas::drawText(double x, double baselineY, TextAlign align, const QStr
     useFont(font);
     double left = points(x);
     if (align != TextAlign::Left) {
-        const HPDF_TextWidth width = HPDF_Font_TextWidth(m_pdfFont, reinterpret_cast<const HPDF_BYTE *>(bytes.constData()),
-                                                         static_cast<HPDF_UINT>(bytes.size()));
+        const HPDF_TextWidth width = HPDF_Font_TextWidth(
+            m_pdfFont, reinterpret_cast<const HPDF_BYTE *>(bytes.constData()), static_cast<HPDF_UINT>(bytes.size()));
         const double advance = width.width * font.size / 1000.0;
         left -= align == TextAlign::Right ? advance : advance / 2.0;
     }
@@ -154,7 +156,8 @@ void PdfCanvas::drawRect(double x1, double y1, double x2, double y2, double widt
     HPDF_Page_CurveTo(m_page, real(right - r + k), real(bottom), real(right), real(bottom + r - k), real(right),
                       real(bottom + r));
     HPDF_Page_LineTo(m_page, real(right), real(top - r));
-    HPDF_Page_CurveTo(m_page, real(right), real(top - r + k), real(right - r + k), real(top), real(right - r), real(top));
+    HPDF_Page_CurveTo(m_page, real(right), real(top - r + k), real(right - r + k), real(top), real(right - r),
+                      real(top));
     HPDF_Page_LineTo(m_page, real(left + r), real(top));
     HPDF_Page_CurveTo(m_page, real(left + r - k), real(top), real(left), real(top - r + k), real(left), real(top - r));
     HPDF_Page_LineTo(m_page, real(left), real(bottom + r));
@@ -170,7 +173,8 @@ void PdfCanvas::fillRect(double x1, double y1, double x2, double y2, unsigned rg
     const double left = points(std::min(x1, x2));
     const double bottom = fromTop(std::max(y1, y2));
     HPDF_Page_Rectangle(m_page, static_cast<HPDF_REAL>(left), static_cast<HPDF_REAL>(bottom),
-                        static_cast<HPDF_REAL>(std::abs(points(x2 - x1))), static_cast<HPDF_REAL>(std::abs(points(y2 - y1))));
+                        static_cast<HPDF_REAL>(std::abs(points(x2 - x1))),
+                        static_cast<HPDF_REAL>(std::abs(points(y2 - y1))));
     HPDF_Page_Fill(m_page);
 }
 

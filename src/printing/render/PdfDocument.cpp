@@ -42,8 +42,9 @@ PdfDocument::PdfDocument(QString fileName)
     , m_doc(HPDF_New(&PdfDocument::onError, this))
 {
     if (m_doc == nullptr)
-        throw ERecordingException(QStringLiteral("The report cannot be written to \"%1\": %2.")
-                                      .arg(QFileInfo(m_fileName).absoluteFilePath(), describe(HPDF_FAILD_TO_ALLOC_MEM)));
+        throw ERecordingException(
+            QStringLiteral("The report cannot be written to \"%1\": %2.")
+                .arg(QFileInfo(m_fileName).absoluteFilePath(), describe(HPDF_FAILD_TO_ALLOC_MEM)));
     // Page contents, fonts and the rest compressed.
     HPDF_SetCompressionMode(m_doc, HPDF_COMP_ALL);
     Check();
@@ -103,8 +104,8 @@ HPDF_Font PdfDocument::Font(const ReportFont &font)
     if (name == nullptr) {
         const QByteArray path = QFile::encodeName(file.path);
         name = file.IsTrueType()
-                   ? HPDF_LoadTTFontFromFile(m_doc, path.constData(), HPDF_TRUE)
-                   : HPDF_LoadType1FontFromFile(m_doc, QFile::encodeName(file.metrics).constData(), path.constData());
+            ? HPDF_LoadTTFontFromFile(m_doc, path.constData(), HPDF_TRUE)
+            : HPDF_LoadType1FontFromFile(m_doc, QFile::encodeName(file.metrics).constData(), path.constData());
         if (name == nullptr) {
             m_loadedFiles.erase(file.path);
             Check();

@@ -92,7 +92,8 @@ void ReportOutput::WriteHtml(const ReportRecording &recording, const QString &fi
 
 void ReportOutput::WriteSnapshotHtml(const QString &snapshot, const QString &fileName, const QString &title)
 {
-    writeHtml(fileName, title, [&snapshot](ReportCanvas &canvas) { ReportRecording::ReplaySnapshot(snapshot, canvas); });
+    writeHtml(fileName, title,
+              [&snapshot](ReportCanvas &canvas) { ReportRecording::ReplaySnapshot(snapshot, canvas); });
 }
 
 void ReportOutput::PrintRecording(const ReportRecording &recording, QPrinter &printer, int copies)

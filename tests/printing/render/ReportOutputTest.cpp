@@ -195,9 +195,10 @@ TEST(ReportOutputTest, PdfEmbedsTheFacesFontconfigGivesForTheLayoutsFonts)
     for (const FaceCase &face : faces) {
         SCOPED_TRACE(face.pdfName);
         // name, type, encoding, emb, sub: "HPDFAA+LiberationSans TrueType Custom yes yes ...".
-        const QRegularExpression row(QStringLiteral(R"(^(HPDF[A-Z]{2}\+)?%1(,\w+)?\s+(TrueType|Type 1)\s+\S+\s+yes\s+(yes|no))")
-                                         .arg(QRegularExpression::escape(QString::fromLatin1(face.pdfName))),
-                                     QRegularExpression::MultilineOption);
+        const QRegularExpression row(
+            QStringLiteral(R"(^(HPDF[A-Z]{2}\+)?%1(,\w+)?\s+(TrueType|Type 1)\s+\S+\s+yes\s+(yes|no))")
+                .arg(QRegularExpression::escape(QString::fromLatin1(face.pdfName))),
+            QRegularExpression::MultilineOption);
         const auto match = row.match(fonts);
         ASSERT_TRUE(match.hasMatch()) << fonts.toStdString();
         EXPECT_EQ(match.captured(4) == QStringLiteral("yes"), face.subset);
