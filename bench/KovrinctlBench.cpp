@@ -2,6 +2,7 @@
 // script runs it: the time and the peak memory (resident set, "peak_MB") of each command. Goal:
 // dump, list and totals stay under 30 MB, and dump and totals stay flat in the payee count.
 // Run: build/bench/kovrin_kovrinctl_bench
+#include "ChildProcess.h"
 #include "GeneratedPayees.h"
 
 #include <QCoreApplication>
@@ -9,37 +10,18 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <string>
 #include <vector>
 
 namespace {
 
-// Runs kovrinctl with `arguments`, its output to /dev/null; returns its peak resident set in
-// megabytes, or -1 when it did not run or failed.
+// Runs kovrinctl with `arguments`; returns its peak resident set in megabytes, or -1 when it did
+// not run or failed.
 double runKovrinctl(std::vector<std::string> arguments)
 {
     arguments.insert(arguments.begin(), KOVRINCTL);
-    std::vector<char *> argv;
-    for (std::string &argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        const int devNull = open("/dev/null", O_WRONLY);
-        dup2(devNull, STDOUT_FILENO);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return double(usage.ru_maxrss) / 1024; // ru_maxrss is in kilobytes
+    const auto run = kovrin::bench::RunChild(std::move(arguments));
+    return run ? run->peakMegabytes : -1;
 }
 
 void runCommand(benchmark::State &state, std::vector<std::string> arguments)

@@ -1,6 +1,5 @@
 #include "printing/RecordedItem.h"
 
-#include <QList>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -25,7 +24,7 @@ void appendNumber(QByteArray &out, double value)
 // only make the painters work on absurd coordinates.
 constexpr double kLargestNumber = 10000.0;
 
-bool readNumber(const QByteArray &field, double &value)
+bool readNumber(QByteArrayView field, double &value)
 {
     const char *begin = field.constData();
     const char *end = begin + field.size();
@@ -34,7 +33,7 @@ bool readNumber(const QByteArray &field, double &value)
         && std::abs(value) <= kLargestNumber;
 }
 
-bool isColour(const QByteArray &field)
+bool isColour(QByteArrayView field)
 {
     return field.size() == 6 && std::all_of(field.begin(), field.end(), [](char c) {
                return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
@@ -65,39 +64,69 @@ void appendText(QByteArray &out, const QString &text)
     }
 }
 
-bool readText(const QByteArray &field, QString &text)
+bool readText(QByteArrayView field, QString &text)
 {
     QByteArray raw;
-    raw.reserve(field.size());
-    for (qsizetype i = 0; i < field.size(); ++i) {
-        const char c = field[i];
-        if (c != '\\') {
-            raw += c;
-            continue;
+    if (field.contains('\\')) {
+        raw.reserve(field.size());
+        for (qsizetype i = 0; i < field.size(); ++i) {
+            const char c = field[i];
+            if (c != '\\') {
+                raw += c;
+                continue;
+            }
+            if (++i == field.size())
+                return false;
+            switch (field[i]) {
+            case '\\':
+                raw += '\\';
+                break;
+            case 't':
+                raw += '\t';
+                break;
+            case 'n':
+                raw += '\n';
+                break;
+            case 'r':
+                raw += '\r';
+                break;
+            default:
+                return false;
+            }
         }
-        if (++i == field.size())
-            return false;
-        switch (field[i]) {
-        case '\\':
-            raw += '\\';
-            break;
-        case 't':
-            raw += '\t';
-            break;
-        case 'n':
-            raw += '\n';
-            break;
-        case 'r':
-            raw += '\r';
-            break;
-        default:
-            return false;
-        }
+        field = raw;
     }
     QStringDecoder decoder(QStringDecoder::Utf8);
-    text = decoder(raw);
+    text = decoder(field);
     return !decoder.hasError();
 }
+
+// The tab-separated fields of a line, as views into it; a line has at most kMaxFields that
+// are kept, but all are counted.
+struct Fields
+{
+    static constexpr qsizetype kMaxFields = 8;
+
+    explicit Fields(QByteArrayView line)
+    {
+        qsizetype start = 0;
+        for (;;) {
+            const qsizetype tab = line.indexOf('\t', start);
+            const qsizetype end = tab < 0 ? line.size() : tab;
+            if (count < kMaxFields)
+                field[count] = line.sliced(start, end - start);
+            ++count;
+            if (tab < 0)
+                break;
+            start = tab + 1;
+        }
+    }
+
+    const QByteArrayView &operator[](qsizetype i) const { return field[i]; }
+
+    QByteArrayView field[kMaxFields];
+    qsizetype count = 0;
+};
 
 const char *alignCode(TextAlign align)
 {
@@ -221,10 +250,10 @@ QByteArray RecordedItem::ToLine() const
     return out;
 }
 
-std::optional<RecordedItem> RecordedItem::FromLine(const QByteArray &line, QString *error)
+std::optional<RecordedItem> RecordedItem::FromLine(QByteArrayView line, QString *error)
 {
-    const QList<QByteArray> fields = line.split('\t');
-    const QByteArray &tag = fields[0];
+    const Fields fields(line);
+    const QByteArrayView tag = fields[0];
     RecordedItem item;
 
     auto readNumbers = [&](qsizetype first, std::initializer_list<double *> targets) {
@@ -237,21 +266,21 @@ std::optional<RecordedItem> RecordedItem::FromLine(const QByteArray &line, QStri
     };
 
     if (tag == "T") {
-        if (fields.size() != 8)
-            return fail(error, QStringLiteral("a text needs 8 fields, this line has %1").arg(fields.size()));
+        if (fields.count != 8)
+            return fail(error, QStringLiteral("a text needs 8 fields, this line has %1").arg(fields.count));
         item.kind = Kind::Text;
         if (!readText(fields[1], item.font.name) || item.font.name.isEmpty())
             return fail(error, QStringLiteral("the font name is not valid"));
         if (!readNumber(fields[2], item.font.size) || item.font.size <= 0.0)
             return fail(error, QStringLiteral("the font size is not a positive number of points"));
-        const QByteArray &style = fields[3];
+        const QByteArrayView style = fields[3];
         if (style != "N" && style != "B" && style != "I" && style != "BI")
             return fail(error, QStringLiteral("the font style is not N, B, I or BI"));
         item.font.bold = style.contains('B');
         item.font.italic = style.contains('I');
         if (!readNumbers(4, {&item.x1, &item.y1}))
             return fail(error, QStringLiteral("a position is not a number of inches"));
-        const QByteArray &align = fields[6];
+        const QByteArrayView align = fields[6];
         if (align == "L")
             item.align = TextAlign::Left;
         else if (align == "R")
@@ -266,12 +295,12 @@ std::optional<RecordedItem> RecordedItem::FromLine(const QByteArray &line, QStri
     }
     if (tag == "L" || tag == "B") {
         const bool box = tag == "B";
-        if (fields.size() != (box ? 7 : 6))
+        if (fields.count != (box ? 7 : 6))
             return fail(error,
                         QStringLiteral("a %1 needs %2 fields, this line has %3")
                             .arg(box ? QStringLiteral("box") : QStringLiteral("line"))
                             .arg(box ? 7 : 6)
-                            .arg(fields.size()));
+                            .arg(fields.count));
         item.kind = box ? Kind::Box : Kind::Line;
         if (!readNumbers(1, {&item.x1, &item.y1, &item.x2, &item.y2, &item.width})
             || (box && !readNumber(fields[6], item.radius)))
@@ -281,14 +310,14 @@ std::optional<RecordedItem> RecordedItem::FromLine(const QByteArray &line, QStri
         return item;
     }
     if (tag == "F") {
-        if (fields.size() != 6)
-            return fail(error, QStringLiteral("a bar needs 6 fields, this line has %1").arg(fields.size()));
+        if (fields.count != 6)
+            return fail(error, QStringLiteral("a bar needs 6 fields, this line has %1").arg(fields.count));
         item.kind = Kind::Fill;
         if (!readNumbers(1, {&item.x1, &item.y1, &item.x2, &item.y2}))
             return fail(error, QStringLiteral("a coordinate is not a number of inches"));
         if (!isColour(fields[5]))
             return fail(error, QStringLiteral("the colour is not six hexadecimal digits"));
-        item.rgb = fields[5].toUInt(nullptr, 16);
+        std::from_chars(fields[5].data(), fields[5].data() + fields[5].size(), item.rgb, 16);
         return item;
     }
     return fail(error, QStringLiteral("unknown item"));

@@ -3,6 +3,7 @@
 #include "printing/ReportFont.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -41,7 +42,7 @@ struct RecordedItem
     QByteArray ToLine() const;
     // Reads a line written by ToLine (without its line end). On a malformed line it returns
     // nothing and says why in `error`.
-    static std::optional<RecordedItem> FromLine(const QByteArray &line, QString *error);
+    static std::optional<RecordedItem> FromLine(QByteArrayView line, QString *error);
 
     friend bool operator==(const RecordedItem &, const RecordedItem &) = default;
 };

@@ -36,15 +36,19 @@ QString displayName(const QString &fileName)
 }
 
 // "P\t<n>" or "E\t<n>": the number, or -1 when the line is not of that form.
-int markNumber(const QByteArray &line)
+int markNumber(QByteArrayView line)
 {
+    if (line.size() <= 2 || line[1] != '\t')
+        return -1;
+    const QByteArrayView digits = line.sliced(2);
     bool ok = false;
-    const int n = line.mid(2).toInt(&ok);
-    return ok && line.size() > 2 && line[1] == '\t' && QByteArray::number(n) == line.mid(2) ? n : -1;
+    const int n = digits.toInt(&ok);
+    return ok && QByteArray::number(n) == digits ? n : -1;
 }
 
 // Reads a device line by line in large blocks (a line-by-line readLine with a size limit
-// allocates the limit for every line). Line ends are not part of the lines.
+// allocates the limit for every line). Line ends are not part of the lines; a line is a view
+// into the reader's block, good until the next call.
 class LineReader
 {
 public:
@@ -54,12 +58,12 @@ public:
         : m_device(device)
     {}
 
-    Result next(QByteArray &line)
+    Result next(QByteArrayView &line)
     {
         for (;;) {
             const qsizetype end = m_buffer.indexOf('\n', m_pos);
             if (end >= 0) {
-                line = m_buffer.mid(m_pos, end - m_pos);
+                line = QByteArrayView(m_buffer).sliced(m_pos, end - m_pos);
                 m_pos = end + 1;
                 return Result::Line;
             }
@@ -68,7 +72,7 @@ public:
             if (m_eof) {
                 if (m_pos == m_buffer.size())
                     return Result::End;
-                line = m_buffer.mid(m_pos);
+                line = QByteArrayView(m_buffer).sliced(m_pos);
                 m_pos = m_buffer.size();
                 return Result::Unfinished;
             }
@@ -108,7 +112,7 @@ qint64 readSnapshot(QIODevice &file, const QString &fileName, const std::functio
     qint64 itemsEnd = -1;
     int pages = 0;
     LineReader reader(file);
-    QByteArray line;
+    QByteArrayView line;
     for (;;) {
         const qint64 lineStart = offset;
         const LineReader::Result result = reader.next(line);
@@ -200,6 +204,12 @@ void drawItem(const RecordedItem &item, ReportCanvas &canvas)
 }
 
 } // namespace
+
+ERecordingException ERecordingException::CannotWriteOutput(const QString &fileName, const QString &why)
+{
+    return ERecordingException(
+        QStringLiteral("The report cannot be written to \"%1\": %2.").arg(displayName(fileName), why));
+}
 
 ReportRecording::ReportRecording()
 {

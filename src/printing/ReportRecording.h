@@ -19,7 +19,11 @@ class ReportCanvas;
 // (and the line, for a damaged file).
 class ERecordingException : public AppException
 {
+public:
     using AppException::AppException;
+
+    // A report's output (a PDF, a web page) could not be written to `fileName`, for `why`.
+    static ERecordingException CannotWriteOutput(const QString &fileName, const QString &why);
 };
 
 // The pages of a report as drawn, in memory or in a file ("Kovrin.RPT"); a saved recording is a

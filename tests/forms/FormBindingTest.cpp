@@ -213,14 +213,16 @@ TEST_F(FormBindingTest, EachFieldOfAFormIsStoredByOneControlOfItsScreen)
                 EXPECT_GT(item.width, 0) << nameOf(item.control);
                 EXPECT_LE(item.width, 9) << nameOf(item.control);
             }
-            if (item.kind == ControlKind::Text)
+            if (item.kind == ControlKind::Text) {
                 EXPECT_TRUE(ParseValidChars(QString(item.chars))) << nameOf(item.control);
-            else
+            } else {
                 EXPECT_TRUE(item.chars.isEmpty()) << nameOf(item.control);
+            }
         }
         for (const FieldDef &def : PayeeFields()) {
-            if (inSection(def, section.form))
+            if (inSection(def, section.form)) {
                 EXPECT_EQ(stores.value(QString::fromLatin1(def.name)), 1) << def.name;
+            }
         }
     }
     for (const ControlBinding &item : Form1096Binding().controls)

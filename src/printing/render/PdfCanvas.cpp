@@ -6,7 +6,10 @@
 
 #include <QList>
 
+#include <hpdf_pages.h>
+
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace kovrin {
@@ -15,6 +18,21 @@ namespace {
 
 // A quarter circle drawn as one Bézier curve: the control points lie this far along the tangents.
 constexpr double kArcHandle = 0.5522847498;
+
+// A number of points as a content stream takes it: to a thousandth, without trailing zeros.
+void appendReal(QByteArray &out, double value)
+{
+    char buffer[32];
+    const double rounded = std::round(value * 1000.0) / 1000.0;
+    char *end =
+        std::to_chars(buffer, buffer + sizeof buffer, rounded == 0.0 ? 0.0 : rounded, std::chars_format::fixed, 3).ptr;
+    while (end[-1] == '0')
+        --end;
+    if (end[-1] == '.')
+        --end;
+    out.append(buffer, end - buffer);
+    out.append(' ');
+}
 
 } // namespace
 
@@ -53,6 +71,8 @@ void PdfCanvas::beginPage(int)
     m_page = m_document.AddPage(kPageWidth, kPageHeight);
     // A new page starts from the default graphics state.
     m_inText = false;
+    m_content.clear();
+    m_pathOpen = false;
     m_font.reset();
     m_pdfFont = nullptr;
     m_fill = 0x000000;
@@ -62,12 +82,34 @@ void PdfCanvas::beginPage(int)
 void PdfCanvas::endPage()
 {
     endText();
+    endPath();
+    writeContent();
     m_document.Check();
+}
+
+void PdfCanvas::writeContent()
+{
+    if (m_content.isEmpty())
+        return;
+    const auto stream = static_cast<HPDF_PageAttr>(m_page->attr)->stream;
+    HPDF_Stream_Write(stream, reinterpret_cast<const HPDF_BYTE *>(m_content.constData()),
+                      static_cast<HPDF_UINT>(m_content.size()));
+    m_content.clear();
+}
+
+void PdfCanvas::endPath()
+{
+    if (m_pathOpen) {
+        m_content.append("S\n");
+        m_pathOpen = false;
+    }
 }
 
 void PdfCanvas::beginText()
 {
     if (!m_inText) {
+        endPath();
+        writeContent();
         HPDF_Page_BeginText(m_page);
         m_inText = true;
     }
@@ -86,27 +128,40 @@ void PdfCanvas::useFont(const ReportFont &font)
     if (m_font && *m_font == font)
         return;
     m_pdfFont = m_document.Font(font);
+    beginText();
     HPDF_Page_SetFontAndSize(m_page, m_pdfFont, static_cast<HPDF_REAL>(font.size));
     m_font = font;
 }
 
+// Outside a text object only: texts and bars set their colour before they begin.
 void PdfCanvas::useFill(unsigned rgb)
 {
     if (rgb == m_fill)
         return;
-    HPDF_Page_SetRGBFill(m_page, static_cast<HPDF_REAL>((rgb >> 16) & 0xFF) / 255.0F,
-                         static_cast<HPDF_REAL>((rgb >> 8) & 0xFF) / 255.0F,
-                         static_cast<HPDF_REAL>(rgb & 0xFF) / 255.0F);
+    endText();
+    endPath();
+    for (const int shift : {16, 8, 0})
+        appendReal(m_content, static_cast<double>((rgb >> shift) & 0xFF) / 255.0);
+    m_content.append("rg\n");
     m_fill = rgb;
 }
 
+// Ends a text object; a new width ends the path drawn so far.
 void PdfCanvas::useStroke(double width)
 {
     endText();
     if (width == m_lineWidth)
         return;
-    HPDF_Page_SetLineWidth(m_page, static_cast<HPDF_REAL>(points(width)));
+    endPath();
+    appendReal(m_content, points(width));
+    m_content.append("w\n");
     m_lineWidth = width;
+}
+
+void PdfCanvas::appendPoint(double x, double y)
+{
+    appendReal(m_content, points(x));
+    appendReal(m_content, fromTop(y));
 }
 
 void PdfCanvas::drawText(double x, double baselineY, TextAlign align, const QString &text, const ReportFont &font)
@@ -114,6 +169,7 @@ void PdfCanvas::drawText(double x, double baselineY, TextAlign align, const QStr
     if (text.isEmpty())
         return;
     const QByteArray bytes = EncodeText(text);
+    useFill(0x000000);
     useFont(font);
     double left = points(x);
     if (align != TextAlign::Left) {
@@ -122,7 +178,6 @@ void PdfCanvas::drawText(double x, double baselineY, TextAlign align, const QStr
         const double advance = width.width * font.size / 1000.0;
         left -= align == TextAlign::Right ? advance : advance / 2.0;
     }
-    useFill(0x000000);
     beginText();
     HPDF_Page_TextOut(m_page, static_cast<HPDF_REAL>(left), static_cast<HPDF_REAL>(fromTop(baselineY)),
                       bytes.constData());
@@ -131,9 +186,11 @@ void PdfCanvas::drawText(double x, double baselineY, TextAlign align, const QStr
 void PdfCanvas::drawLine(double x1, double y1, double x2, double y2, double width)
 {
     useStroke(width);
-    HPDF_Page_MoveTo(m_page, static_cast<HPDF_REAL>(points(x1)), static_cast<HPDF_REAL>(fromTop(y1)));
-    HPDF_Page_LineTo(m_page, static_cast<HPDF_REAL>(points(x2)), static_cast<HPDF_REAL>(fromTop(y2)));
-    HPDF_Page_Stroke(m_page);
+    appendPoint(x1, y1);
+    m_content.append("m ");
+    appendPoint(x2, y2);
+    m_content.append("l\n");
+    m_pathOpen = true;
 }
 
 void PdfCanvas::drawRect(double x1, double y1, double x2, double y2, double width, double radius)
@@ -144,38 +201,41 @@ void PdfCanvas::drawRect(double x1, double y1, double x2, double y2, double widt
     const double bottom = fromTop(std::max(y1, y2));
     const double top = fromTop(std::min(y1, y2));
     const double r = std::min({points(radius), (right - left) / 2.0, (top - bottom) / 2.0});
-    const auto real = [](double value) { return static_cast<HPDF_REAL>(value); };
+    m_pathOpen = true;
     if (r <= 0.0) {
-        HPDF_Page_Rectangle(m_page, real(left), real(bottom), real(right - left), real(top - bottom));
-        HPDF_Page_Stroke(m_page);
+        for (const double v : {left, bottom, right - left, top - bottom})
+            appendReal(m_content, v);
+        m_content.append("re\n");
         return;
     }
     const double k = kArcHandle * r;
-    HPDF_Page_MoveTo(m_page, real(left + r), real(bottom));
-    HPDF_Page_LineTo(m_page, real(right - r), real(bottom));
-    HPDF_Page_CurveTo(m_page, real(right - r + k), real(bottom), real(right), real(bottom + r - k), real(right),
-                      real(bottom + r));
-    HPDF_Page_LineTo(m_page, real(right), real(top - r));
-    HPDF_Page_CurveTo(m_page, real(right), real(top - r + k), real(right - r + k), real(top), real(right - r),
-                      real(top));
-    HPDF_Page_LineTo(m_page, real(left + r), real(top));
-    HPDF_Page_CurveTo(m_page, real(left + r - k), real(top), real(left), real(top - r + k), real(left), real(top - r));
-    HPDF_Page_LineTo(m_page, real(left), real(bottom + r));
-    HPDF_Page_CurveTo(m_page, real(left), real(bottom + r - k), real(left + r - k), real(bottom), real(left + r),
-                      real(bottom));
-    HPDF_Page_ClosePathStroke(m_page);
+    const auto op = [this](std::initializer_list<double> values, const char *name) {
+        for (const double v : values)
+            appendReal(m_content, v);
+        m_content.append(name);
+    };
+    // Counter-clockwise from the bottom edge, a quarter circle at each corner.
+    op({left + r, bottom}, "m ");
+    op({right - r, bottom}, "l ");
+    op({right - r + k, bottom, right, bottom + r - k, right, bottom + r}, "c ");
+    op({right, top - r}, "l ");
+    op({right, top - r + k, right - r + k, top, right - r, top}, "c ");
+    op({left + r, top}, "l ");
+    op({left + r - k, top, left, top - r + k, left, top - r}, "c ");
+    op({left, bottom + r}, "l ");
+    op({left, bottom + r - k, left + r - k, bottom, left + r, bottom}, "c h\n");
 }
 
 void PdfCanvas::fillRect(double x1, double y1, double x2, double y2, unsigned rgb)
 {
     endText();
+    endPath();
     useFill(rgb);
     const double left = points(std::min(x1, x2));
     const double bottom = fromTop(std::max(y1, y2));
-    HPDF_Page_Rectangle(m_page, static_cast<HPDF_REAL>(left), static_cast<HPDF_REAL>(bottom),
-                        static_cast<HPDF_REAL>(std::abs(points(x2 - x1))),
-                        static_cast<HPDF_REAL>(std::abs(points(y2 - y1))));
-    HPDF_Page_Fill(m_page);
+    for (const double v : {left, bottom, std::abs(points(x2 - x1)), std::abs(points(y2 - y1))})
+        appendReal(m_content, v);
+    m_content.append("re f\n");
 }
 
 } // namespace kovrin

@@ -15,7 +15,14 @@ class PdfDocument;
 // A canvas that writes Letter pages into a PDF document (libharu). Inches become points from the
 // sheet's top-left corner; texts are set in the document's embedded fonts and measured with the
 // same fonts' widths, so a right-aligned amount ends exactly at its x. Consecutive texts share one
-// text object and a font or colour is set only when it changes, which keeps pages small.
+// text object, consecutive lines and boxes of one width one path, and a font, colour or width is
+// set only when it changes, which keeps pages small.
+//
+// Texts go through libharu's text operators (they choose the fonts' resources and the glyphs a
+// subset keeps). Lines, boxes and bars are written into the page's content stream by the canvas
+// itself: libharu's path operators clear a 512-byte buffer byte by byte on every call and print
+// numbers through float arithmetic ("262.79999"), which made them the largest cost of a form page;
+// ours print points to a thousandth, shortest form.
 class PdfCanvas final : public ReportCanvas
 {
 public:
@@ -40,17 +47,24 @@ protected:
     void fillRect(double x1, double y1, double x2, double y2, unsigned rgb) override;
 
 private:
+    void writeContent();
+    void endPath();
     void beginText();
     void endText();
     void useFont(const ReportFont &font);
     void useFill(unsigned rgb);
     void useStroke(double width);
+    void appendPoint(double x, double y);
     static double points(double inches) { return inches * 72.0; }
     static double fromTop(double inches) { return kPageHeight - inches * 72.0; }
 
     PdfDocument &m_document;
     HPDF_Page m_page = nullptr;
     bool m_inText = false;
+    // Path and colour operators not yet in the page's content stream, and whether the open path
+    // still waits for its stroke.
+    QByteArray m_content;
+    bool m_pathOpen = false;
     // What the page has set, so that it is set again only when it changes.
     std::optional<ReportFont> m_font;
     HPDF_Font m_pdfFont = nullptr;

@@ -5,6 +5,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace kovrin {
 
@@ -42,9 +47,7 @@ PdfDocument::PdfDocument(QString fileName)
     , m_doc(HPDF_New(&PdfDocument::onError, this))
 {
     if (m_doc == nullptr)
-        throw ERecordingException(
-            QStringLiteral("The report cannot be written to \"%1\": %2.")
-                .arg(QFileInfo(m_fileName).absoluteFilePath(), describe(HPDF_FAILD_TO_ALLOC_MEM)));
+        throwCannotWrite(describe(HPDF_FAILD_TO_ALLOC_MEM));
     // Page contents, fonts and the rest compressed.
     HPDF_SetCompressionMode(m_doc, HPDF_COMP_ALL);
     Check();
@@ -71,8 +74,7 @@ void PdfDocument::Check()
     const HPDF_STATUS error = m_error;
     m_error = HPDF_OK;
     HPDF_ResetError(m_doc);
-    throw ERecordingException(QStringLiteral("The report cannot be written to \"%1\": %2.")
-                                  .arg(QFileInfo(m_fileName).absoluteFilePath(), describe(error)));
+    throwCannotWrite(describe(error));
 }
 
 void PdfDocument::SetInfo(const QString &title, const QString &creator)
@@ -118,27 +120,29 @@ HPDF_Font PdfDocument::Font(const ReportFont &font)
     return loaded;
 }
 
-void PdfDocument::Save(QIODevice &device)
+void PdfDocument::Save()
 {
-    // libharu writes the document into a stream of its own, read out here in blocks.
-    HPDF_SaveToStream(m_doc);
+    const QFileInfo target(m_fileName);
+    QTemporaryFile written(target.absolutePath() + QStringLiteral("/.") + target.fileName()
+                           + QStringLiteral(".XXXXXX"));
+    if (!written.open())
+        throwCannotWrite(written.errorString());
+    written.close(); // libharu opens it by its name
+    HPDF_SaveToFile(m_doc, QFile::encodeName(written.fileName()).constData());
     Check();
-    HPDF_ResetStream(m_doc);
-    QByteArray block(1 << 16, Qt::Uninitialized);
-    for (;;) {
-        HPDF_UINT32 size = static_cast<HPDF_UINT32>(block.size());
-        const HPDF_STATUS status = HPDF_ReadFromStream(m_doc, reinterpret_cast<HPDF_BYTE *>(block.data()), &size);
-        if (size > 0 && device.write(block.constData(), size) != static_cast<qint64>(size))
-            throw ERecordingException(QStringLiteral("The report cannot be written to \"%1\": %2.")
-                                          .arg(QFileInfo(m_fileName).absoluteFilePath(), device.errorString()));
-        if (status == HPDF_STREAM_EOF)
-            break;
-        if (status != HPDF_OK)
-            Check();
-    }
-    // Reading to the end is reported as an error too; it is not one.
-    m_error = HPDF_OK;
-    HPDF_ResetError(m_doc);
+    // A new file gets the permissions an ordinary new file has; a replaced one keeps its own.
+    const QFileDevice::Permissions permissions = target.exists()
+        ? target.permissions()
+        : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    written.setPermissions(permissions);
+    if (std::rename(QFile::encodeName(written.fileName()).constData(), QFile::encodeName(m_fileName).constData()) != 0)
+        throwCannotWrite(QString::fromLocal8Bit(std::strerror(errno)));
+    written.setAutoRemove(false);
+}
+
+void PdfDocument::throwCannotWrite(const QString &why) const
+{
+    throw ERecordingException::CannotWriteOutput(m_fileName, why);
 }
 
 } // namespace kovrin

@@ -9,8 +9,6 @@
 #include <map>
 #include <tuple>
 
-class QIODevice;
-
 namespace kovrin {
 
 // A PDF document being written with libharu, owned: freed with this object. libharu reports its
@@ -41,12 +39,12 @@ public:
     // Throws ERecordingException when libharu has reported an error since the last check.
     void Check();
 
-    // Writes the whole document to `device`.
-    void Save(QIODevice &device);
-
-    const QString &FileName() const { return m_fileName; }
+    // Writes the whole document to its file, whole or not at all: libharu writes a new file
+    // beside it (straight to disk, not through a copy in memory), which then replaces it.
+    void Save();
 
 private:
+    [[noreturn]] void throwCannotWrite(const QString &why) const;
     static void onError(HPDF_STATUS error, HPDF_STATUS detail, void *document);
 
     QString m_fileName;

@@ -21,26 +21,15 @@ namespace kovrin {
 
 namespace {
 
-[[noreturn]] void throwCannotWrite(const QString &fileName, const QString &why)
-{
-    throw ERecordingException(
-        QStringLiteral("The report cannot be written to \"%1\": %2.").arg(QFileInfo(fileName).absoluteFilePath(), why));
-}
-
 // Writes the PDF that `draw` draws (it finishes the canvas) to `fileName`, whole or not at all:
 // a failure on the way leaves no file behind.
 void writePdf(const QString &fileName, const QString &title, const std::function<void(ReportCanvas &)> &draw)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throwCannotWrite(fileName, file.errorString());
     PdfDocument document(fileName);
     document.SetInfo(title, QStringLiteral("Kovrin 2022"));
     PdfCanvas canvas(document);
     draw(canvas);
-    document.Save(file);
-    if (!file.commit())
-        throwCannotWrite(fileName, file.errorString());
+    document.Save();
 }
 
 // Writes the web page that `draw` draws to `fileName`, whole or not at all.
@@ -48,12 +37,12 @@ void writeHtml(const QString &fileName, const QString &title, const std::functio
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        throwCannotWrite(fileName, file.errorString());
+        throw ERecordingException::CannotWriteOutput(fileName, file.errorString());
     HtmlCanvas canvas(file, title);
     draw(canvas);
     canvas.EndDocument();
     if (!file.commit())
-        throwCannotWrite(fileName, file.errorString());
+        throw ERecordingException::CannotWriteOutput(fileName, file.errorString());
 }
 
 } // namespace

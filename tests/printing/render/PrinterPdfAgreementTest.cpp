@@ -74,9 +74,10 @@ void drawRows(ReportRecording &recording)
 QImage sheet(const QString &pdf, const QString &prefix)
 {
     QProcess raster;
-    raster.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-gray"),
-                                               QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                               QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, prefix});
+    raster.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-gray"), QStringLiteral("-f"),
+                  QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
+                  prefix});
     EXPECT_TRUE(raster.waitForFinished(60000));
     return QImage(prefix + QStringLiteral(".pgm"));
 }

@@ -7,6 +7,7 @@
 #include "printing/render/FontFiles.h"
 #include "support/TestFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -280,7 +281,130 @@ TEST(ReportOutputTest, PdfThatCannotBeFinishedLeavesNothingBehind)
         }
         EXPECT_FALSE(QFileInfo::exists(fresh));
         EXPECT_EQ(test::ReadWholeFile(earlier), QByteArray("the earlier report"));
+        // Nor any half-written file beside them.
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList({QStringLiteral("damaged.ndr"), QStringLiteral("earlier.pdf")}));
     }
+}
+
+// A folder that is not there is named in the message.
+TEST(ReportOutputTest, PdfIntoAMissingFolderSaysWhere)
+{
+    QTemporaryDir dir;
+    ReportRecording recording;
+    drawSample(recording);
+    const QString pdf = dir.filePath(QStringLiteral("gone/report.pdf"));
+    try {
+        ReportOutput::WritePdf(recording, pdf);
+        ADD_FAILURE() << "the PDF was written";
+    } catch (const ERecordingException &e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("The report cannot be written to \"%1\": ").arg(pdf)))
+            << e.message().toStdString();
+    }
+}
+
+// A new PDF can be read by others, as any new document; one written over an earlier file keeps
+// that file's permissions.
+TEST(ReportOutputTest, PdfHasTheModeOfANewFileOrOfTheFileItReplaces)
+{
+    QTemporaryDir dir;
+    ReportRecording recording;
+    drawSample(recording);
+    const QString fresh = dir.filePath(QStringLiteral("fresh.pdf"));
+    const QString shared = dir.filePath(QStringLiteral("shared.pdf"));
+    test::WriteWholeFile(shared, "the earlier report");
+    const auto groupWritable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+        | QFileDevice::WriteGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(shared, groupWritable));
+
+    ReportOutput::WritePdf(recording, fresh);
+    ReportOutput::WritePdf(recording, shared);
+    const auto mode = [](const QString &file) {
+        return QFileInfo(file).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    };
+    EXPECT_EQ(mode(fresh),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    EXPECT_EQ(mode(shared), groupWritable);
+    EXPECT_EQ(pdfInfo(shared, QStringLiteral("Pages")), QStringLiteral("2"));
+}
+
+// Lines of two widths, texts, bars and boxes interleaved, as a form mixes them; both the PDF (as
+// poppler draws it) and the page image must show each where it was drawn, at its width, colour and
+// shape.
+TEST(ReportOutputTest, PdfAndPageImageDrawEveryFigureWhereItWasDrawn)
+{
+    ReportRecording recording;
+    {
+        RecordingCanvas canvas(recording);
+        canvas.Line(1.0, 1.0, 7.0, 1.0, 0.1);
+        canvas.PrintXY(1.0, 1.3, QStringLiteral("between"));
+        canvas.Line(1.0, 1.5, 7.0, 1.5, 0.02);
+        canvas.Line(1.0, 2.0, 1.0, 4.0, 0.1);
+        canvas.FillRect(2.0, 2.0, 4.0, 2.5, 0xD00000);
+        canvas.Line(5.0, 2.0, 7.0, 2.0, 0.1);
+        canvas.Rectangle(2.0, 3.0, 4.0, 4.0, 0.03);
+        canvas.RoundRect(5.0, 3.0, 7.0, 4.0, 0.25, 0.03);
+        canvas.FillRect(1.0, 5.0, 7.0, 5.5, ReportCanvas::GreyLevel(0.5));
+        canvas.PrintXY(1.0, 6.0, QStringLiteral("after"));
+        canvas.Finish();
+    }
+    recording.Finish();
+
+    enum class Seen { Ink, Paper, Red, Grey };
+    struct Probe
+    {
+        const char *what;
+        double x, y; // inches
+        Seen seen;
+    };
+    const Probe probes[] = {
+        {"thick line", 4.0, 1.0, Seen::Ink},
+        {"beside the thick line", 4.0, 1.07, Seen::Paper},
+        {"thin line after a text", 4.0, 1.5, Seen::Ink},
+        {"beside the thin line (where a thick one would reach)", 4.0, 1.53, Seen::Paper},
+        {"thick line again", 1.0, 3.0, Seen::Ink},
+        {"beside it", 1.07, 3.0, Seen::Paper},
+        {"red bar", 3.0, 2.25, Seen::Red},
+        {"line after the bar", 6.0, 2.0, Seen::Ink},
+        {"box corner", 2.0, 3.0, Seen::Ink},
+        {"inside the box", 3.0, 3.5, Seen::Paper},
+        {"rounded box's top", 6.0, 3.0, Seen::Ink},
+        {"rounded box's side", 5.0, 3.5, Seen::Ink},
+        {"rounded box's cut corner", 5.0, 3.0, Seen::Paper},
+        {"inside the rounded box", 6.0, 3.5, Seen::Paper},
+        {"grey bar", 4.0, 5.25, Seen::Grey},
+    };
+    const auto matches = [](QRgb pixel, Seen seen) {
+        switch (seen) {
+        case Seen::Ink:
+            return qGray(pixel) < 100;
+        case Seen::Paper:
+            return qGray(pixel) > 240;
+        case Seen::Red:
+            return qRed(pixel) > 180 && qGreen(pixel) < 60 && qBlue(pixel) < 60;
+        case Seen::Grey:
+            return qGray(pixel) > 100 && qGray(pixel) < 160 && qRed(pixel) == qBlue(pixel);
+        }
+        return false;
+    };
+
+    constexpr int dpi = 100;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("figures.pdf"));
+    ReportOutput::WritePdf(recording, pdf);
+    const QString prefix = dir.filePath(QStringLiteral("figures"));
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-singlefile"), pdf, prefix});
+    const QImage sheets[] = {QImage(prefix + QStringLiteral(".ppm")), ReportOutput::RenderPageImage(recording, 1, dpi)};
+    for (const QImage &sheet : sheets) {
+        ASSERT_EQ(sheet.size(), QSize(850, 1100));
+        for (const Probe &probe : probes) {
+            const QRgb pixel = sheet.pixel(int(probe.x * dpi), int(probe.y * dpi));
+            EXPECT_TRUE(matches(pixel, probe.seen))
+                << (&sheet == &sheets[0] ? "PDF: " : "image: ") << probe.what << " is #" << std::hex << pixel;
+        }
+    }
+    EXPECT_EQ(wordBoxes(pdf, 1).size(), 2u);
 }
 
 // A snapshot drawn in one pass gives the PDF its recording gives.
