@@ -9,7 +9,7 @@ namespace kovrin::bench {
 
 struct ChildRun
 {
-    double seconds;    // wall-clock time from start to exit
+    double seconds;       // wall-clock time from start to exit
     double peakMegabytes; // the child's peak resident set
 };
 

@@ -38,12 +38,14 @@ void setPageParams(ReportProject &project, int page)
     project.SetParam(QStringLiteral("PayerCityStateZip"), QStringLiteral("Portland, ME 04101"));
     project.SetParam(QStringLiteral("PayerTelephone"), QStringLiteral("(207) 555-0142"));
     project.SetParam(QStringLiteral("PayerFIDN"), QStringLiteral("01-2345678"));
-    project.SetParam(QStringLiteral("RecipientFIDN"), QStringLiteral("***-**-%1").arg(page % 10000, 4, 10, QLatin1Char('0')));
+    project.SetParam(QStringLiteral("RecipientFIDN"),
+                     QStringLiteral("***-**-%1").arg(page % 10000, 4, 10, QLatin1Char('0')));
     project.SetParam(QStringLiteral("RecipientName1"), QStringLiteral("CONTRACTOR NUMBER ") + n);
     project.SetParam(QStringLiteral("RecipientAddress1"), n + QStringLiteral(" Wharf Street"));
     project.SetParam(QStringLiteral("RecipientAddress2"), QStringLiteral("Bath, ME 04530"));
     project.SetParam(QStringLiteral("AcctNum"), QStringLiteral("ACCT-") + n);
-    project.SetParam(QStringLiteral("Box1"), QStringLiteral("%1.%2").arg(1000 + page * 7).arg(page % 100, 2, 10, QLatin1Char('0')));
+    project.SetParam(QStringLiteral("Box1"),
+                     QStringLiteral("%1.%2").arg(1000 + page * 7).arg(page % 100, 2, 10, QLatin1Char('0')));
     project.SetParam(QStringLiteral("Box4"), QStringLiteral("%1.00").arg(page % 500));
 }
 

@@ -23,6 +23,16 @@ struct FontSetDeleter
     void operator()(FcFontSet *set) const { FcFontSetDestroy(set); }
 };
 
+// The face's character set, kept alive by the test that reads it.
+std::function<bool(char32_t)> characterTest(const FcPattern *face)
+{
+    FcCharSet *characters = nullptr;
+    if (FcPatternGetCharSet(face, FC_CHARSET, 0, &characters) != FcResultMatch || characters == nullptr)
+        return [](char32_t) { return false; };
+    const std::shared_ptr<FcCharSet> kept(FcCharSetCopy(characters), FcCharSetDestroy);
+    return [kept](char32_t character) { return FcCharSetHasChar(kept.get(), character) == FcTrue; };
+}
+
 QString stringOf(const FcPattern *face, const char *property)
 {
     FcChar8 *value = nullptr;
@@ -47,11 +57,11 @@ std::optional<FontFile> embeddable(const FcPattern *face)
         return std::nullopt;
     const QString format = stringOf(face, FC_FONTFORMAT);
     if (format == QLatin1String("TrueType") && path.endsWith(QLatin1String(".ttf"), Qt::CaseInsensitive))
-        return FontFile{path, {}};
+        return FontFile{path, {}, characterTest(face)};
     if (format == QLatin1String("Type 1")) {
         const QString metrics = metricsBeside(path);
         if (!metrics.isEmpty())
-            return FontFile{path, metrics};
+            return FontFile{path, metrics, characterTest(face)};
     }
     return std::nullopt;
 }

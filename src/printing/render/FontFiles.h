@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace kovrin {
 
 // No font file on this system can stand for a report font.
@@ -19,9 +21,10 @@ struct FontFile
 {
     QString path;
     QString metrics;
+    // Whether the face has a glyph for a character (fontconfig's character set of the file).
+    std::function<bool(char32_t)> hasCharacter;
 
     bool IsTrueType() const { return metrics.isEmpty(); }
-    friend bool operator==(const FontFile &, const FontFile &) = default;
 };
 
 // The face fontconfig substitutes for `font`'s name, weight and slant, as the screen and the

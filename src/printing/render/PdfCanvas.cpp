@@ -4,8 +4,6 @@
 #include "printing/ReportRecording.h"
 #include "printing/render/PdfDocument.h"
 
-#include <QList>
-
 #include <hpdf_pages.h>
 
 #include <algorithm>
@@ -40,30 +38,18 @@ PdfCanvas::PdfCanvas(PdfDocument &document)
     : m_document(document)
 {}
 
-QByteArray PdfCanvas::EncodeText(const QString &text)
+PdfCanvas::EncodedText PdfCanvas::encode(const QString &text, const ReportFont &font)
 {
     QByteArray bytes;
     bytes.reserve(text.size());
-    for (const char32_t codePoint : text.toUcs4()) {
-        // NUL would end the text early; the others have no Windows-1252 byte.
-        if (codePoint == 0 || !IsAnsiStorable(codePoint))
-            throw ERecordingException(
-                QStringLiteral("The text \"%1\" has the character \"%2\" (U+%3), which the fonts of a PDF cannot show.")
-                    .arg(text, codePoint == 0 ? QString() : QString::fromUcs4(&codePoint, 1),
-                         QString::number(static_cast<uint>(codePoint), 16).toUpper().rightJustified(4, u'0')));
-        bytes.append(static_cast<char>(AnsiByteOf(codePoint)));
+    for (const QChar c : text) {
+        // NUL would end the text early; a surrogate or anything else beyond Windows-1252 needs
+        // the Unicode font.
+        if (c.unicode() == 0 || c.isSurrogate() || !IsAnsiStorable(c.unicode()))
+            return EncodedText{text.toUtf8(), m_document.UnicodeFont(font, text)};
+        bytes.append(static_cast<char>(AnsiByteOf(c.unicode())));
     }
-    return bytes;
-}
-
-double PdfCanvas::TextWidth(const QString &text, const ReportFont &font)
-{
-    const QByteArray bytes = EncodeText(text);
-    const HPDF_TextWidth width =
-        HPDF_Font_TextWidth(m_document.Font(font), reinterpret_cast<const HPDF_BYTE *>(bytes.constData()),
-                            static_cast<HPDF_UINT>(bytes.size()));
-    // Glyph widths are in thousandths of the font size.
-    return width.width * font.size / 1000.0 / 72.0;
+    return EncodedText{bytes, m_document.Font(font)};
 }
 
 void PdfCanvas::beginPage(int)
@@ -73,8 +59,8 @@ void PdfCanvas::beginPage(int)
     m_inText = false;
     m_content.clear();
     m_pathOpen = false;
-    m_font.reset();
-    m_pdfFont = nullptr;
+    m_font = nullptr;
+    m_fontSize = 0.0;
     m_fill = 0x000000;
     m_lineWidth = -1.0;
 }
@@ -123,14 +109,14 @@ void PdfCanvas::endText()
     }
 }
 
-void PdfCanvas::useFont(const ReportFont &font)
+void PdfCanvas::useFont(HPDF_Font font, double size)
 {
-    if (m_font && *m_font == font)
+    if (font == m_font && size == m_fontSize)
         return;
-    m_pdfFont = m_document.Font(font);
     beginText();
-    HPDF_Page_SetFontAndSize(m_page, m_pdfFont, static_cast<HPDF_REAL>(font.size));
+    HPDF_Page_SetFontAndSize(m_page, font, static_cast<HPDF_REAL>(size));
     m_font = font;
+    m_fontSize = size;
 }
 
 // Outside a text object only: texts and bars set their colour before they begin.
@@ -168,19 +154,21 @@ void PdfCanvas::drawText(double x, double baselineY, TextAlign align, const QStr
 {
     if (text.isEmpty())
         return;
-    const QByteArray bytes = EncodeText(text);
+    const EncodedText encoded = encode(text, font);
     useFill(0x000000);
-    useFont(font);
+    useFont(encoded.font, font.size);
     double left = points(x);
     if (align != TextAlign::Left) {
-        const HPDF_TextWidth width = HPDF_Font_TextWidth(
-            m_pdfFont, reinterpret_cast<const HPDF_BYTE *>(bytes.constData()), static_cast<HPDF_UINT>(bytes.size()));
+        const HPDF_TextWidth width =
+            HPDF_Font_TextWidth(encoded.font, reinterpret_cast<const HPDF_BYTE *>(encoded.bytes.constData()),
+                                static_cast<HPDF_UINT>(encoded.bytes.size()));
+        // Glyph widths are in thousandths of the font size.
         const double advance = width.width * font.size / 1000.0;
         left -= align == TextAlign::Right ? advance : advance / 2.0;
     }
     beginText();
     HPDF_Page_TextOut(m_page, static_cast<HPDF_REAL>(left), static_cast<HPDF_REAL>(fromTop(baselineY)),
-                      bytes.constData());
+                      encoded.bytes.constData());
 }
 
 void PdfCanvas::drawLine(double x1, double y1, double x2, double y2, double width)

@@ -6,8 +6,6 @@
 
 #include <hpdf.h>
 
-#include <optional>
-
 namespace kovrin {
 
 class PdfDocument;
@@ -28,13 +26,6 @@ class PdfCanvas final : public ReportCanvas
 public:
     explicit PdfCanvas(PdfDocument &document);
 
-    // How wide `text` is in `font`, in inches, as the PDF sets it.
-    double TextWidth(const QString &text, const ReportFont &font);
-
-    // The Windows-1252 bytes of `text`, as the fonts are encoded; a character the encoding
-    // cannot carry throws ERecordingException naming it.
-    static QByteArray EncodeText(const QString &text);
-
     static constexpr double kPageWidth = 612.0;  // points: 8.5 inches
     static constexpr double kPageHeight = 792.0; // points: 11 inches
 
@@ -47,11 +38,22 @@ protected:
     void fillRect(double x1, double y1, double x2, double y2, unsigned rgb) override;
 
 private:
+    // A text as the PDF sets it: its bytes and the font object that reads them.
+    struct EncodedText
+    {
+        QByteArray bytes;
+        HPDF_Font font;
+    };
+    // Windows-1252 in the face's plain font when the text fits it (every text of our records
+    // does); otherwise UTF-8 in the face's Unicode font, or ERecordingException naming a
+    // character the face cannot show.
+    EncodedText encode(const QString &text, const ReportFont &font);
+
     void writeContent();
     void endPath();
     void beginText();
     void endText();
-    void useFont(const ReportFont &font);
+    void useFont(HPDF_Font font, double size);
     void useFill(unsigned rgb);
     void useStroke(double width);
     void appendPoint(double x, double y);
@@ -66,8 +68,8 @@ private:
     QByteArray m_content;
     bool m_pathOpen = false;
     // What the page has set, so that it is set again only when it changes.
-    std::optional<ReportFont> m_font;
-    HPDF_Font m_pdfFont = nullptr;
+    HPDF_Font m_font = nullptr;
+    double m_fontSize = 0.0;
     unsigned m_fill = 0x000000;
     double m_lineWidth = -1.0;
 };

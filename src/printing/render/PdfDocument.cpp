@@ -1,5 +1,6 @@
 #include "printing/render/PdfDocument.h"
 
+#include "payers/AnsiText.h"
 #include "printing/ReportRecording.h"
 #include "printing/render/FontFiles.h"
 
@@ -15,8 +16,10 @@ namespace kovrin {
 
 namespace {
 
-// The encoding of every font: the record files' Windows-1252.
-constexpr const char *kEncoding = "CP1252";
+// The encoding of the fonts: the record files' Windows-1252, and UTF-8 for the texts of a
+// report project that go beyond it.
+constexpr const char *kAnsiEncoding = "CP1252";
+constexpr const char *kUnicodeEncoding = "UTF-8";
 
 // What a few of libharu's error codes mean to a user; the rest are given by number.
 QString describe(HPDF_STATUS error)
@@ -50,6 +53,7 @@ PdfDocument::PdfDocument(QString fileName)
         throwCannotWrite(describe(HPDF_FAILD_TO_ALLOC_MEM));
     // Page contents, fonts and the rest compressed.
     HPDF_SetCompressionMode(m_doc, HPDF_COMP_ALL);
+    HPDF_UseUTFEncodings(m_doc);
     Check();
 }
 
@@ -97,7 +101,29 @@ HPDF_Page PdfDocument::AddPage(double width, double height)
 
 HPDF_Font PdfDocument::Font(const ReportFont &font)
 {
-    const auto key = std::make_tuple(font.name.toCaseFolded(), font.bold, font.italic);
+    return this->font(font, kAnsiEncoding);
+}
+
+HPDF_Font PdfDocument::UnicodeFont(const ReportFont &font, const QString &text)
+{
+    const FontFile file = FindFontFile(font);
+    for (const char32_t character : text.toUcs4()) {
+        const bool shown =
+            character != 0 && (IsAnsiStorable(character) || (file.IsTrueType() && file.hasCharacter(character)));
+        if (!shown)
+            throw ERecordingException(
+                QStringLiteral(
+                    "The text \"%1\" has the character \"%2\" (U+%3), which the font \"%4\" cannot show in a PDF.")
+                    .arg(text, character == 0 ? QString() : QString::fromUcs4(&character, 1),
+                         QString::number(static_cast<uint>(character), 16).toUpper().rightJustified(4, u'0'),
+                         font.name));
+    }
+    return this->font(font, kUnicodeEncoding);
+}
+
+HPDF_Font PdfDocument::font(const ReportFont &font, const char *encoding)
+{
+    const auto key = std::make_tuple(font.name.toCaseFolded(), font.bold, font.italic, encoding);
     if (const auto it = m_fonts.find(key); it != m_fonts.end())
         return it->second;
 
@@ -114,7 +140,7 @@ HPDF_Font PdfDocument::Font(const ReportFont &font)
             throw EFontException(QStringLiteral("The font file \"%1\" cannot be used in a PDF.").arg(file.path));
         }
     }
-    HPDF_Font loaded = HPDF_GetFont(m_doc, name, kEncoding);
+    HPDF_Font loaded = HPDF_GetFont(m_doc, name, encoding);
     Check();
     m_fonts.emplace(key, loaded);
     return loaded;

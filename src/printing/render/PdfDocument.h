@@ -32,9 +32,14 @@ public:
     // A new page of `width` by `height` points at the end of the document.
     HPDF_Page AddPage(double width, double height);
 
-    // The font of the document for `font`'s face (loaded and embedded at its first use). Throws
-    // EFontException when no face can stand for it.
+    // The font of the document for `font`'s face in Windows-1252 (loaded and embedded at its
+    // first use). Throws EFontException when no face can stand for it.
     HPDF_Font Font(const ReportFont &font);
+    // The same face read as UTF-8, for `text`, which has characters beyond Windows-1252 (a
+    // drawing's arrows, a name in a report project). Throws ERecordingException naming the first
+    // character the face cannot show: one it has no glyph for, NUL, or any beyond Windows-1252
+    // in a Type 1 face.
+    HPDF_Font UnicodeFont(const ReportFont &font, const QString &text);
 
     // Throws ERecordingException when libharu has reported an error since the last check.
     void Check();
@@ -45,14 +50,16 @@ public:
 
 private:
     [[noreturn]] void throwCannotWrite(const QString &why) const;
+    HPDF_Font font(const ReportFont &font, const char *encoding);
     static void onError(HPDF_STATUS error, HPDF_STATUS detail, void *document);
 
     QString m_fileName;
     HPDF_Doc m_doc = nullptr;
     HPDF_STATUS m_error = HPDF_OK;
     HPDF_STATUS m_detail = HPDF_OK;
-    // Faces by case-folded name and style; a face of several styles is loaded once per file.
-    std::map<std::tuple<QString, bool, bool>, HPDF_Font> m_fonts;
+    // Faces by case-folded name, style and encoding; a file is loaded once, whatever the styles
+    // and encodings it serves.
+    std::map<std::tuple<QString, bool, bool, const char *>, HPDF_Font> m_fonts;
     std::map<QString, const char *> m_loadedFiles;
 };
 

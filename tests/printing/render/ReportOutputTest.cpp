@@ -3,6 +3,7 @@
 // web page by what it holds, and a printer job by its pages.
 #include "printing/render/ReportOutput.h"
 #include "printing/RecordingCanvas.h"
+#include "printing/ReportProject.h"
 #include "printing/ReportRecording.h"
 #include "printing/render/FontFiles.h"
 #include "support/TestFiles.h"
@@ -223,6 +224,12 @@ TEST(ReportOutputTest, PdfPlacesAlignedTextsWithItsOwnFontWidths)
         canvas.SetFont(QStringLiteral("Courier New"), 12.0);
         canvas.GotoXY(0.0, 4.0);
         canvas.PrintRight(QStringLiteral("2,500.00"), 6.0);
+        // Beyond Windows-1252 (a drawing's arrow, a name in a report project): the face's
+        // Unicode font, measured the same way.
+        canvas.SetFont(QStringLiteral("Arial"), 8.0);
+        canvas.GotoXY(0.0, 5.0);
+        canvas.PrintRight(QStringLiteral("Date►"), 7.0);
+        canvas.PrintXY(1.0, 6.0, QStringLiteral("Wiśniewski"));
         canvas.Finish();
     }
     recording.Finish();
@@ -234,9 +241,11 @@ TEST(ReportOutputTest, PdfPlacesAlignedTextsWithItsOwnFontWidths)
     const Box centred = boxes.at(QStringLiteral("Nonemployee"));
     EXPECT_NEAR((centred.xMin + centred.xMax) / 2.0, 4.25 * kInch, kExact);
     EXPECT_NEAR(boxes.at(QStringLiteral("2,500.00")).xMax, 6.0 * kInch, kExact);
+    EXPECT_NEAR(boxes.at(QStringLiteral("Date►")).xMax, 7.0 * kInch, kExact);
+    EXPECT_NEAR(boxes.at(QStringLiteral("Wiśniewski")).xMin, 1.0 * kInch, kExact);
 }
 
-// A PDF is written whole or not at all: a text the fonts cannot show, or a snapshot damaged on
+// A PDF is written whole or not at all: a text its font cannot show, or a snapshot damaged on
 // its second page, leaves no new file and an earlier file as it was.
 TEST(ReportOutputTest, PdfThatCannotBeFinishedLeavesNothingBehind)
 {
@@ -245,13 +254,13 @@ TEST(ReportOutputTest, PdfThatCannotBeFinishedLeavesNothingBehind)
     const QString earlier = dir.filePath(QStringLiteral("earlier.pdf"));
     test::WriteWholeFile(earlier, "the earlier report");
 
-    ReportRecording polish;
+    ReportRecording chinese;
     {
-        RecordingCanvas canvas(polish);
-        canvas.PrintXY(1.0, 1.0, QStringLiteral("Wiśniewski, Łódź"));
+        RecordingCanvas canvas(chinese);
+        canvas.PrintXY(1.0, 1.0, QStringLiteral("Łódź 漢"));
         canvas.Finish();
     }
-    polish.Finish();
+    chinese.Finish();
     const QString snapshot = dir.filePath(QStringLiteral("damaged.ndr"));
     test::WriteWholeFile(snapshot, "KOVRIN-REPORT\t1\nP\t1\nT\tArial\t9\tN\t1\t1\tL\tfirst page\nP\t2\nT\tArial\n");
 
@@ -262,9 +271,10 @@ TEST(ReportOutputTest, PdfThatCannotBeFinishedLeavesNothingBehind)
         QString message;
     };
     const Failure failures[] = {
-        {"a character outside Windows-1252", [&polish](const QString &pdf) { ReportOutput::WritePdf(polish, pdf); },
-         QStringLiteral("The text \"Wiśniewski, Łódź\" has the character \"ś\" (U+015B), which the fonts of a PDF "
-                        "cannot show.")},
+        {"a character the face has no glyph for",
+         [&chinese](const QString &pdf) { ReportOutput::WritePdf(chinese, pdf); },
+         QStringLiteral("The text \"Łódź 漢\" has the character \"漢\" (U+6F22), which the font \"Arial\" cannot show "
+                        "in a PDF.")},
         {"a damaged snapshot", [&snapshot](const QString &pdf) { ReportOutput::WriteSnapshotPdf(snapshot, pdf); },
          QStringLiteral("The report snapshot \"%1\" is damaged at line 5: a text needs 8 fields, this line has 2.")
              .arg(snapshot)},
@@ -405,6 +415,36 @@ TEST(ReportOutputTest, PdfAndPageImageDrawEveryFigureWhereItWasDrawn)
         }
     }
     EXPECT_EQ(wordBoxes(pdf, 1).size(), 2u);
+}
+
+// Every form the program draws becomes a one-page PDF holding every caption of its drawing
+// (the 1096's and 1099-S's arrows included).
+TEST(ReportOutputTest, EveryFormOfTheReportProjectBecomesAPdfWithAllItsCaptions)
+{
+    ReportProject project;
+    project.Open(QStringLiteral(KOVRIN_REPORT_PROJECT));
+    QTemporaryDir dir;
+    const auto withoutSpaces = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); };
+    for (const QString &name : project.ReportNames()) {
+        SCOPED_TRACE(name.toStdString());
+        project.SelectReport(name);
+        ReportRecording recording;
+        {
+            RecordingCanvas canvas(recording);
+            project.Execute(canvas);
+            canvas.Finish();
+        }
+        recording.Finish();
+        const QString pdf = dir.filePath(name + QStringLiteral(".pdf"));
+        ReportOutput::WritePdf(recording, pdf);
+        EXPECT_EQ(pdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
+        const QString text =
+            withoutSpaces(run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")}));
+        for (const RecordedItem &element : project.Report(name).elements) {
+            if (element.kind == RecordedItem::Kind::Text)
+                EXPECT_TRUE(text.contains(withoutSpaces(element.text))) << element.text.toStdString();
+        }
+    }
 }
 
 // A snapshot drawn in one pass gives the PDF its recording gives.
