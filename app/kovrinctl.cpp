@@ -7,15 +7,21 @@
 #include "storage/PayerFileReader.h"
 
 #ifdef KOVRIN_WITH_RENDER
+#include "printing/GeneratedForms.h"
+#include "printing/PrePrintedRun.h"
 #include "printing/RecordingCanvas.h"
 #include "printing/ReportProject.h"
 #include "printing/ReportRecording.h"
 #include "printing/render/FormPicture.h"
 #include "printing/render/ReportOutput.h"
 
+#include <QDate>
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
 #endif
 
 #include <QCoreApplication>
@@ -23,6 +29,7 @@
 #include <QTextStream>
 
 #include <memory>
+#include <optional>
 
 using namespace kovrin;
 
@@ -37,6 +44,9 @@ const char kUsage[] =
     "       kovrinctl render PROJECT REPORT [--param NAME=TEXT ...] [--boxes] (--pdf|--png|--html) FILE [--dpi N]\n"
     "       kovrinctl replay RECORDING (--pdf|--png|--html) FILE [--page N] [--dpi N]\n"
     "       kovrinctl picture PROJECT REPORT FILE.png [--ppi N] [--boxes]   (the form screen's picture)\n"
+    "       kovrinctl print FILE.PE22 --form FORM (--pre-printed | --generated [--mask-ssn])\n"
+    "                       [--offset H,V] [--project TaxForms.RAV] (--pdf OUT | --record OUT | --printer NAME)\n"
+    "       kovrinctl print FILE.PE22 --form 1096 --type FORM ...   (the transmittal of that form's totals)\n"
 #endif
     ;
 
@@ -51,17 +61,23 @@ void dump(QTextStream &out, const QString &file)
     out << "\n  ]\n}\n";
 }
 
-// Only the names and record numbers are kept for the sort, not the records.
-void list(QTextStream &out, const QString &file)
+// The payees in name order, as the program lists and prints them. Only the names and record
+// numbers are kept for the sort, not the records.
+TPayeeIndex sortedIndex(PayerFileReader &reader)
 {
-    PayerFileReader reader(file);
     TPayeeIndex index;
     index.reserve(std::size_t(reader.PayeeCount()));
     TPayeeRecord payee;
     for (int i = 0; reader.NextPayee(payee); ++i)
         index.push_back({PayeeDisplayName(payee), i});
     SortPayeeIndex(index);
-    for (const PayeeIndexEntry &entry : index)
+    return index;
+}
+
+void list(QTextStream &out, const QString &file)
+{
+    PayerFileReader reader(file);
+    for (const PayeeIndexEntry &entry : sortedIndex(reader))
         out << (entry.RecordIndex + 1) << '\t' << entry.DisplayName << '\n';
 }
 
@@ -228,6 +244,185 @@ int picture(QStringList args, QTextStream &err)
         throw AppException(QStringLiteral("cannot write %1").arg(args[2]));
     return 0;
 }
+// The options of print.
+struct PrintOptions
+{
+    QString file;
+    FormType form = FormType::Form1099NEC;
+    bool transmittal = false; // --form 1096: the transmittal of `form`'s totals
+    bool generated = false;
+    bool maskSsn = false;
+    PrintOffsets offsets;
+    QString project;
+    QString kind; // "--pdf", "--record" or "--printer"
+    QString target;
+};
+
+std::optional<FormType> formOf(const QString &name, QTextStream &err)
+{
+    const auto form = FormTypeFromName(name);
+    if (!form)
+        err << "kovrinctl: unknown form " << name << '\n';
+    return form;
+}
+
+// Reads print's arguments; false (after saying why) when they do not make a run.
+bool takePrintOptions(const QStringList &args, PrintOptions &options, QTextStream &err)
+{
+    bool kindChosen = false;
+    std::optional<FormType> type;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString &option = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (option == u"--pre-printed" || option == u"--generated") {
+            options.generated = option == u"--generated";
+            kindChosen = true;
+        } else if (option == u"--mask-ssn") {
+            options.maskSsn = true;
+        } else if (option == u"--form" && hasValue) {
+            const QString name = args[++i];
+            options.transmittal = name == u"1096";
+            if (!options.transmittal) {
+                const auto form = formOf(name, err);
+                if (!form)
+                    return false;
+                options.form = *form;
+            }
+        } else if (option == u"--type" && hasValue) {
+            type = formOf(args[++i], err);
+            if (!type)
+                return false;
+        } else if (option == u"--offset" && hasValue) {
+            const QStringList pair = args[++i].split(u',');
+            bool h = false;
+            bool v = false;
+            if (pair.size() == 2) {
+                options.offsets.horizontal = pair[0].toDouble(&h);
+                options.offsets.vertical = pair[1].toDouble(&v);
+            }
+            if (!h || !v) {
+                err << "kovrinctl: --offset takes two numbers of inches, as 0.1,-0.25\n";
+                return false;
+            }
+        } else if (option == u"--project" && hasValue) {
+            options.project = args[++i];
+        } else if ((option == u"--pdf" || option == u"--record" || option == u"--printer") && hasValue) {
+            options.kind = option;
+            options.target = args[++i];
+        } else {
+            err << "kovrinctl: unexpected " << option << '\n';
+            return false;
+        }
+    }
+    if (options.transmittal) {
+        if (!type) {
+            err << "kovrinctl: the 1096 needs --type FORM\n";
+            return false;
+        }
+        options.form = *type;
+    }
+    options.file = args.value(0);
+    return !options.file.isEmpty() && kindChosen && !options.kind.isEmpty();
+}
+
+// Walks a payer file in name order, reading one payee at a time.
+class NameOrderWalk
+{
+public:
+    explicit NameOrderWalk(PayerFileReader &reader)
+        : m_reader(reader)
+        , m_index(sortedIndex(reader))
+    {}
+
+    const TPayeeRecord *next()
+    {
+        if (m_next == m_index.size())
+            return nullptr;
+        m_reader.ReadPayee(m_index[m_next++].RecordIndex, m_payee);
+        return &m_payee;
+    }
+
+private:
+    PayerFileReader &m_reader;
+    TPayeeIndex m_index;
+    std::size_t m_next = 0;
+    TPayeeRecord m_payee;
+};
+
+TransmittalFigures figuresOf(PayerFileReader &reader, FormType form)
+{
+    FormTotals totals;
+    TPayeeRecord payee;
+    for (int i = 0; i < reader.PayeeCount(); ++i) {
+        reader.ReadPayee(i, payee);
+        totals.add(payee, form);
+    }
+    return {form, totals.FormCount, totals.FormTotalWithheld, totals.FormTotalAmount, QDate::currentDate()};
+}
+
+// Draws the run the options ask for onto `canvas`; returns the number of forms.
+int drawRun(ReportCanvas &canvas, const PrintOptions &options)
+{
+    PayerFileReader reader(options.file);
+    ReportProject project;
+    if (options.generated)
+        project.Open(options.project.isEmpty()
+                         ? QCoreApplication::applicationDirPath() + QStringLiteral("/TaxForms.RAV")
+                         : options.project);
+    if (options.transmittal) {
+        const TransmittalFigures figures = figuresOf(reader, options.form);
+        if (options.generated)
+            DrawGenerated1096(canvas, project.Report(QStringLiteral("Form1096")), reader.Payer(), figures);
+        else
+            DrawPrePrinted1096(canvas, reader.Payer(), figures, options.offsets);
+        return 1;
+    }
+    NameOrderWalk walk(reader);
+    const NextPayee next = [&walk] { return walk.next(); };
+    if (!options.generated)
+        return DrawPrePrintedForms(canvas, options.form, reader.Payer(), next, options.offsets);
+    const ReportDefinition &report = project.Report(QString::fromLatin1(GeneratedFormOf(options.form).reportName));
+    return DrawGeneratedForms(canvas, report, options.form, reader.Payer(), next, options.maskSsn);
+}
+
+// print FILE.PE22 --form FORM ...: the program's print runs for scripts. It reads the payer
+// file as dump does: no password, nothing written to it.
+int print(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    PrintOptions options;
+    if (!takePrintOptions(args, options, err)) {
+        err << kUsage;
+        return 2;
+    }
+    // The run is recorded (to a file, so memory stays flat) and then written or printed.
+    QTemporaryDir scratch;
+    const auto recording = ReportRecording::CreateFile(scratch.filePath(QStringLiteral("Kovrin.RPT")));
+    RecordingCanvas canvas(*recording);
+    const int forms = drawRun(canvas, options);
+    canvas.Finish();
+    recording->Finish();
+    if (forms == 0) {
+        err << "kovrinctl: no payee has a Form " << FormName(options.form) << " to print\n";
+        return 1;
+    }
+    const QString title =
+        options.transmittal ? QStringLiteral("Form 1096") : QStringLiteral("Form ") + FormName(options.form);
+    if (options.kind == u"--record") {
+        recording->Save(options.target);
+    } else if (options.kind == u"--pdf") {
+        ReportOutput::WritePdf(*recording, options.target, title);
+    } else if (options.kind == u"--printer") {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPrinterName(options.target);
+        if (!printer.isValid() || printer.printerName() != options.target)
+            throw AppException(QStringLiteral("there is no printer %1").arg(options.target));
+        printer.setDocName(title);
+        ReportOutput::PrintRecording(*recording, printer, 1);
+    }
+    out << forms << (forms == 1 ? " form, " : " forms, ") << recording->PageCount()
+        << (recording->PageCount() == 1 ? " page\n" : " pages\n");
+    return 0;
+}
 #endif
 
 // Drawing needs the GUI module's fonts; without a display it draws offscreen.
@@ -235,7 +430,8 @@ std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv)
 {
 #ifdef KOVRIN_WITH_RENDER
     if (argc > 1
-        && (qstrcmp(argv[1], "render") == 0 || qstrcmp(argv[1], "replay") == 0 || qstrcmp(argv[1], "picture") == 0)) {
+        && (qstrcmp(argv[1], "render") == 0 || qstrcmp(argv[1], "replay") == 0 || qstrcmp(argv[1], "picture") == 0
+            || qstrcmp(argv[1], "print") == 0)) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
             qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
         return std::make_unique<QGuiApplication>(argc, argv);
@@ -265,6 +461,8 @@ int main(int argc, char **argv)
             return replay(args.mid(1), err);
         } else if (!args.isEmpty() && args[0] == u"picture") {
             return picture(args.mid(1), err);
+        } else if (!args.isEmpty() && args[0] == u"print") {
+            return print(args.mid(1), out, err);
 #endif
         } else if (args.size() == 4 && args[0] == u"totals" && args[2] == u"--form") {
             const auto form = FormTypeFromName(args[3]);

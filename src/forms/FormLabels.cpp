@@ -23,14 +23,13 @@ QString payerText(QLatin1String name, const TPayerRecord &payer)
     if (name == "PayerName"_L1 || name == "TradeName"_L1)
         return nameLine(name == "PayerName"_L1, payer.text(PayerField::PayerName), payer.text(PayerField::TradeName));
     if (name == "Address"_L1)
-        return LeftStr(LeftStr(payer.text(PayerField::Address1) + u' ', 31) + payer.text(PayerField::Address2), 41);
+        return PayerStreetLine(payer);
     if (name == "CityStZip"_L1)
         return payer.text(PayerField::CityStZip);
     if (name == "PhoneNum"_L1)
         return payer.text(PayerField::PhoneNum);
     if (name == "EmpIDNum"_L1)
-        return IsValidEIN(payer.text(PayerField::EmpIDNum)) ? payer.text(PayerField::EmpIDNum)
-                                                            : payer.text(PayerField::SocSecNum);
+        return PayerTin(payer);
     if (name == "PayerStateID1"_L1 || name == "PayerStateID2"_L1)
         return PayerStateLine(payer, name.back() == u'1' ? 1 : 2);
     // The 1099-DIV and 1099-INT show the state codes and numbers in boxes of their own.
@@ -73,6 +72,17 @@ QString PayerStateLine(const TPayerRecord &payer, int line)
     const QString code = payer.text(line == 1 ? PayerField::StateName1 : PayerField::StateName2);
     const QString number = payer.text(line == 1 ? PayerField::StateID1 : PayerField::StateID2);
     return LeftStr(LeftStr(code + u' ', 3) + number, 15);
+}
+
+QString PayerStreetLine(const TPayerRecord &payer)
+{
+    return LeftStr(LeftStr(payer.text(PayerField::Address1) + u' ', 31) + payer.text(PayerField::Address2), 41);
+}
+
+QString PayerTin(const TPayerRecord &payer)
+{
+    const QString ein = payer.text(PayerField::EmpIDNum);
+    return IsValidEIN(ein) ? ein : payer.text(PayerField::SocSecNum);
 }
 
 QString FormLabelText(FormType type, QLatin1String name, const TPayerRecord &payer, const TPayeeRecord &payee)

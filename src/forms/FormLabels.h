@@ -16,6 +16,13 @@ namespace kovrin {
 // payer's state number, the whole cut to 15 ("NY 123456"). Blank when the payer has neither.
 QString PayerStateLine(const TPayerRecord &payer, int line);
 
+// The payer's street line: Address1 and a blank cut to 31 characters, then Address2, the whole
+// cut to 41.
+QString PayerStreetLine(const TPayerRecord &payer);
+
+// The payer's TIN as the forms print it: the EIN when it is a valid one, otherwise the SSN.
+QString PayerTin(const TPayerRecord &payer);
+
 // The text of the label `name` of the screen of `type`; empty for a name the screens do not have.
 // The payer's lines: PayerName, TradeName (the 1099-S has none: its PayerName always shows the
 // payer's name), Address, CityStZip, PhoneNum, EmpIDNum (the EIN when valid, else the SSN), the

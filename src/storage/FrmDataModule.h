@@ -1,10 +1,10 @@
 #pragma once
 
 #include "forms/FormType.h"
+#include "forms/PrintOffsets.h"
 #include "helpers/PasswordDialog.h"
 #include "payers/PayeeRecord.h"
 #include "payers/PayerRecord.h"
-#include "printing/PrintOffsets.h"
 #include "storage/FormTotals.h"
 #include "storage/PayeeIndex.h"
 #include "storage/RecentFiles.h"

@@ -118,6 +118,14 @@ bool PayerFileReader::NextPayee(TPayeeRecord &payee)
     return true;
 }
 
+void PayerFileReader::ReadPayee(int recordIndex, TPayeeRecord &payee)
+{
+    if (!m_payees.seek(qint64(recordIndex) * TPayeeRecord::RecordSize))
+        throw AppException(QStringLiteral("cannot read %1: %2").arg(m_payees.fileName(), m_payees.errorString()));
+    readRecord(m_payees, payee);
+    m_read = recordIndex + 1;
+}
+
 QString PayerToJson(const TPayerRecord &payer, int indent)
 {
     return recordToJson(payer, PayerFields(), indent, std::optional(PayerField::Password));

@@ -25,6 +25,9 @@ public:
     // Reads the next payee, in file order, into `payee`; false after the last one. A file that
     // cannot be read any further throws AppException.
     bool NextPayee(TPayeeRecord &payee);
+    // Reads the payee at zero-based `recordIndex` (0 <= recordIndex < PayeeCount()); the next
+    // NextPayee reads the one after it.
+    void ReadPayee(int recordIndex, TPayeeRecord &payee);
 
 private:
     QFile m_payees;

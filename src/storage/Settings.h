@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/PrintOffsets.h"
+#include "forms/PrintOffsets.h"
 
 #include <QSettings>
 #include <QStringList>

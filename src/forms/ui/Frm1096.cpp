@@ -12,8 +12,11 @@
 #include "helpers/NumberHelpers.h"
 #include "helpers/RunCommand.h"
 #include "helpers/UserInterface.h"
+#include "printing/GeneratedForms.h"
+#include "printing/PrePrintedRun.h"
+#include "printing/PrintRuns.h"
 #include "printing/ReportProject.h"
-#include "printing/ui/FrmSelectFormType.h"
+#include "printing/ui/PrintOutput.h"
 #include "storage/FrmDataModule.h"
 #include "storage/Settings.h"
 #include "ui/DialogRunner.h"
@@ -47,6 +50,7 @@ TFrm1096::TFrm1096(TFrmDataModule &data, Settings &settings, const ReportDefinit
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_data(data)
     , m_settings(settings)
+    , m_report(report)
     // The labels and cells lie on the picture, which is made first to be their parent.
     , m_controls(*(Picture = new QLabel(this)), Form1096Screen().binding.controls, PayerFields())
 {
@@ -164,7 +168,18 @@ void TFrm1096::BtnPrintClick()
     }
     if (TextToInt(Label("TotalForms")->text()) == 0)
         throw EPrintException(QString(Form1096Screen().noFormsMessage));
-    ChoosePrintOutput(QString(Form1096Screen().formName), m_data.MaskSSN, this);
+    const PrintRequest request{
+        QString(Form1096Screen().formName),
+        [this](ReportCanvas &canvas) {
+            DrawPrePrinted1096(canvas, m_data.WorkPayer, TransmittalFiguresOf(m_data, QDate::currentDate()),
+                               m_data.Offsets[k1096Offsets]);
+            return 1;
+        },
+        [this](ReportCanvas &canvas) {
+            DrawGenerated1096(canvas, m_report, m_data.WorkPayer, TransmittalFiguresOf(m_data, QDate::currentDate()));
+            return 1;
+        }};
+    ChoosePrintOutput(request, m_data.MaskSSN, this);
 }
 
 // Entering a cell paints it aqua; leaving it lets the form's square show through again.

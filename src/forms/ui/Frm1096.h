@@ -52,6 +52,7 @@ private:
 
     TFrmDataModule &m_data;
     Settings &m_settings;
+    const ReportDefinition &m_report; // the form's drawing, for the program-generated form
     BoundControls m_controls;
     bool m_nothingSelected = true;
     bool m_changing = false;

@@ -9,8 +9,11 @@
 #include "helpers/Interaction.h"
 #include "helpers/RunCommand.h"
 #include "helpers/UserInterface.h"
+#include "printing/GeneratedForms.h"
+#include "printing/PrePrintedRun.h"
+#include "printing/PrintRuns.h"
 #include "printing/ReportProject.h"
-#include "printing/ui/FrmSelectFormType.h"
+#include "printing/ui/PrintOutput.h"
 #include "storage/FrmDataModule.h"
 #include "storage/Settings.h"
 #include "storage/ui/FrmRecList.h"
@@ -107,6 +110,7 @@ TFrmFormScreen::TFrmFormScreen(TFrmDataModule &data, Settings &settings, const A
     , m_settings(settings)
     , m_folders(folders)
     , m_screen(FormScreenOf(type))
+    , m_report(report)
     // The labels and controls lie on the picture, which is made first to be their parent.
     , m_controls(*(Picture = new QLabel(this)), m_screen.binding.controls, PayeeFields())
 {
@@ -323,7 +327,19 @@ void TFrmFormScreen::BtnPrintClick()
     m_data.CurrentFormType = *m_screen.type;
     if (m_data.ComputeFormTotals() == 0)
         throw EPrintException(QString(m_screen.noFormsMessage));
-    ChoosePrintOutput(QString(m_screen.formName), m_data.MaskSSN, this);
+    const FormType type = *m_screen.type;
+    const PrintRequest request{QString(m_screen.formName),
+                               [this, type](ReportCanvas &canvas) {
+                                   PayeeWalk walk(m_data);
+                                   return DrawPrePrintedForms(canvas, type, m_data.WorkPayer, walk.Source(),
+                                                              m_data.Offsets[static_cast<std::size_t>(type)]);
+                               },
+                               [this, type](ReportCanvas &canvas) {
+                                   PayeeWalk walk(m_data);
+                                   return DrawGeneratedForms(canvas, m_report, type, m_data.WorkPayer, walk.Source(),
+                                                             m_data.MaskSSN);
+                               }};
+    ChoosePrintOutput(request, m_data.MaskSSN, this);
 }
 
 void TFrmFormScreen::FieldEnter(QWidget &control)

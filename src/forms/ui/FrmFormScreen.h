@@ -84,6 +84,7 @@ private:
     Settings &m_settings;
     AppFolders m_folders;
     const FormScreen &m_screen;
+    const ReportDefinition &m_report; // the form's drawing, for the program-generated forms
     BoundControls m_controls;
     // The focused control's colour before the highlight.
     QPalette m_oldPalette;

@@ -1,8 +1,5 @@
 #include "printing/ui/FrmSelectFormType.h"
 
-#include "helpers/AppInfo.h"
-#include "helpers/Interaction.h"
-#include "helpers/UserInterface.h"
 #include "ui/DialogRunner.h"
 #include "ui/OkCancelButtons.h"
 
@@ -61,19 +58,6 @@ int SelectFormType(const QString &caption, bool &maskSSN, QWidget *parent)
     // Every close takes the check box, Cancel included.
     maskSSN = dialog.ChkMaskSSN->isChecked();
     return result == QDialog::Accepted ? dialog.Selection() : TFrmSelectFormType::Cancelled;
-}
-
-void ChoosePrintOutput(const QString &formName, bool &maskSSN, QWidget *parent)
-{
-    const int choice = SelectFormType(formName, maskSSN, parent);
-    if (choice == TFrmSelectFormType::Cancelled)
-        return;
-    if (choice == TFrmSelectFormType::PrePrinted
-        && !userInterface().ChoosePrinter(formName + QStringLiteral(" Report")))
-        return;
-    // The print runs themselves are not in this version.
-    ShowMessageBox(QStringLiteral("Printing %1 comes with the next version of Kovrin 2022.").arg(formName), kAppTitle,
-                   MsgFlags::Information);
 }
 
 } // namespace kovrin

@@ -32,8 +32,4 @@ public:
 // the check box and takes its state however the window was closed, Cancel included.
 int SelectFormType(const QString &caption, bool &maskSSN, QWidget *parent);
 
-// The last step of every Print button: the choice of output for `formName` ("Form 1099-NEC") and,
-// for the pre-printed forms, the system's print dialog. Cancelling either ends it.
-void ChoosePrintOutput(const QString &formName, bool &maskSSN, QWidget *parent);
-
 } // namespace kovrin
