@@ -334,7 +334,7 @@ public:
         , m_index(sortedIndex(reader))
     {}
 
-    const TPayeeRecord *next()
+    const TPayeeRecord *Next()
     {
         if (m_next == m_index.size())
             return nullptr;
@@ -378,7 +378,7 @@ int drawRun(ReportCanvas &canvas, const PrintOptions &options)
         return 1;
     }
     NameOrderWalk walk(reader);
-    const NextPayee next = [&walk] { return walk.next(); };
+    const NextPayee next = [&walk] { return walk.Next(); };
     if (!options.generated)
         return DrawPrePrintedForms(canvas, options.form, reader.Payer(), next, options.offsets);
     const ReportDefinition &report = project.Report(QString::fromLatin1(GeneratedFormOf(options.form).reportName));

@@ -15,6 +15,9 @@ const QString kCourier = QStringLiteral("Courier New");
 const QString kScript = QStringLiteral("Coronet");
 constexpr double kCourierSize = 12.0;
 constexpr double kScriptSize = 22.0;
+// The calibration page's crosshairs: arms this long each way, lines this wide (inches).
+constexpr double kCrosshairArm = 0.08;
+constexpr double kCrosshairWidth = 0.005;
 
 double sumOf(const TPayeeRecord &payee, std::initializer_list<PayeeField> boxes)
 {
@@ -104,9 +107,11 @@ double fontSizeOf(const PrePrintedItem &item, const QString &text, const TPayerR
     return kCourierSize;
 }
 
-// Draws the layout's items for one payee (or for the 1096) with the slot's top at `top`.
+// Draws the layout's items for one payee (or for the 1096) with the slot's top at `top`; with
+// `crosshairs` a cross marks each printed item's anchor.
 void drawItems(ReportCanvas &canvas, std::span<const PrePrintedItem> items, double top, PrintOffsets offsets,
-               const TPayerRecord &payer, const TPayeeRecord &payee, const TransmittalFigures &figures)
+               const TPayerRecord &payer, const TPayeeRecord &payee, const TransmittalFigures &figures,
+               bool crosshairs = false)
 {
     const double tradeShift = IsBlank(payer.text(PayerField::TradeName)) ? 0.0 : kTradeNameShift;
     for (const PrePrintedItem &item : items) {
@@ -117,7 +122,12 @@ void drawItems(ReportCanvas &canvas, std::span<const PrePrintedItem> items, doub
             text = text.toUpper();
         canvas.SetFont(item.size == ItemSize::Script ? kScript : kCourier, fontSizeOf(item, text, payer, payee));
         const double x = item.x + offsets.horizontal;
-        canvas.GotoXY(x, top + item.y + (item.belowTradeName ? tradeShift : 0.0));
+        const double y = top + item.y + (item.belowTradeName ? tradeShift : 0.0);
+        if (crosshairs) {
+            canvas.Line(x - kCrosshairArm, y, x + kCrosshairArm, y, kCrosshairWidth);
+            canvas.Line(x, y - kCrosshairArm, x, y + kCrosshairArm, kCrosshairWidth);
+        }
+        canvas.GotoXY(x, y);
         switch (item.align) {
         case TextAlign::Left:
             canvas.PrintLeft(text, x);
@@ -130,6 +140,51 @@ void drawItems(ReportCanvas &canvas, std::span<const PrePrintedItem> items, doub
             break;
         }
     }
+}
+
+// A record with every field filled for the calibration page: texts with their field's name (in
+// upper case, so the page shows which field lands where), except those whose form is checked
+// before they print; flags set; amounts and numbers a sample figure.
+template <typename Record>
+Record sampleRecord(std::span<const FieldDef> fields)
+{
+    Record record;
+    for (const FieldDef &field : fields) {
+        switch (field.type) {
+        case FieldType::Text:
+            RecordImage::setText(record.bytes(), field, QString::fromLatin1(field.name).toUpper());
+            break;
+        case FieldType::Flag:
+            RecordImage::setFlag(record.bytes(), field, true);
+            break;
+        case FieldType::Amount:
+            RecordImage::setAmount(record.bytes(), field, 1234.56);
+            break;
+        case FieldType::Int32:
+            RecordImage::setInteger(record.bytes(), field, 12);
+            break;
+        case FieldType::Reserved:
+            break;
+        }
+    }
+    return record;
+}
+
+TPayerRecord samplePayer()
+{
+    auto payer = sampleRecord<TPayerRecord>(PayerFields());
+    payer.setText(PayerField::EmpIDNum, QStringLiteral("12-3456789"));
+    payer.setText(PayerField::PhoneNum, QStringLiteral("555-555-0100"));
+    payer.setText(PayerField::FaxNum, QStringLiteral("555-555-0101"));
+    return payer;
+}
+
+TPayeeRecord samplePayee()
+{
+    auto payee = sampleRecord<TPayeeRecord>(PayeeFields());
+    payee.setText(PayeeField::F1099RDOP, QStringLiteral("12/31/2022"));
+    payee.setText(PayeeField::F1098_11, QStringLiteral("12/31/2022"));
+    return payee;
 }
 
 } // namespace
@@ -222,6 +277,16 @@ int DrawPrePrintedForms(ReportCanvas &canvas, FormType type, const TPayerRecord 
         ++printed;
     }
     return printed;
+}
+
+void DrawCalibrationPage(ReportCanvas &canvas, std::optional<FormType> type, PrintOffsets offsets)
+{
+    const TPayerRecord payer = samplePayer();
+    const TPayeeRecord payee = samplePayee();
+    TransmittalFigures figures{type.value_or(FormType::Form1099NEC), 12, 1234.56, 12345.67, QDate(2023, 1, 31)};
+    const PrePrintedLayout &layout = type ? PrePrintedLayoutOf(*type) : PrePrintedLayout1096();
+    for (const double slotTop : layout.slotTops)
+        drawItems(canvas, layout.items, slotTop + offsets.vertical, offsets, payer, payee, figures, true);
 }
 
 void DrawPrePrinted1096(ReportCanvas &canvas, const TPayerRecord &payer, const TransmittalFigures &figures,

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "forms/FormType.h"
+#include "forms/PrintOffsets.h"
 #include "payers/PayeeRecord.h"
 #include "payers/PayerRecord.h"
 #include "printing/PrePrintedLayout.h"
-#include "forms/PrintOffsets.h"
 
 #include <QDate>
 
 #include <functional>
+#include <optional>
 
 namespace kovrin {
 
@@ -44,6 +45,12 @@ struct TransmittalFigures
 // Draws the Form 1096 onto the canvas's current page.
 void DrawPrePrinted1096(ReportCanvas &canvas, const TPayerRecord &payer, const TransmittalFigures &figures,
                         PrintOffsets offsets);
+
+// A calibration page on plain paper: a whole sheet of `type` (nothing: the 1096) filled with
+// sample data, each item's field name or a sample figure, with a thin crosshair at the anchor of
+// every item, shifted by `offsets`. Held against a red form in front of a light it shows how far
+// the offsets must move the data.
+void DrawCalibrationPage(ReportCanvas &canvas, std::optional<FormType> type, PrintOffsets offsets);
 
 // The text one item prints for this payer and payee (before upper case and conditions), for the
 // run and for the calibration page. `payee` is ignored by the 1096's items.

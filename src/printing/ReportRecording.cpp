@@ -58,7 +58,7 @@ public:
         : m_device(device)
     {}
 
-    Result next(QByteArrayView &line)
+    Result Next(QByteArrayView &line)
     {
         for (;;) {
             const qsizetype end = m_buffer.indexOf('\n', m_pos);
@@ -115,7 +115,7 @@ qint64 readSnapshot(QIODevice &file, const QString &fileName, const std::functio
     QByteArrayView line;
     for (;;) {
         const qint64 lineStart = offset;
-        const LineReader::Result result = reader.next(line);
+        const LineReader::Result result = reader.Next(line);
         if (result == LineReader::Result::End)
             break;
         ++lineNumber;

@@ -7,6 +7,7 @@ const QString kRecentFilesGroup = QStringLiteral("RecentFiles");
 const QString kBackupPathKey = QStringLiteral("Backup/Path");
 const QString kUpdateServerKey = QStringLiteral("WebUpdate/Server");
 const QString kOffsetsGroup = QStringLiteral("Offsets");
+const QString kPrinterGroup = QStringLiteral("Printer");
 
 double numberOr0(const QVariant &value)
 {
@@ -72,6 +73,39 @@ void Settings::SetFormOffsets(const QString &form, const PrintOffsets &offsets)
     const QString prefix = kOffsetsGroup + u'/' + form;
     m_settings.setValue(prefix + QStringLiteral("HO"), offsets.horizontal);
     m_settings.setValue(prefix + QStringLiteral("VO"), offsets.vertical);
+    m_settings.sync();
+}
+
+void Settings::LoadPrinterSetup(PrinterSetup &setup) const
+{
+    if (!m_settings.childGroups().contains(kPrinterGroup))
+        return;
+    const auto value = [this](const char *key) { return m_settings.value(kPrinterGroup + u'/' + QLatin1String(key)); };
+    setup.name = value("Name").toString().left(60);
+    setup.paper = value("Paper").toString().left(40);
+    setup.bin = value("Bin").toString().left(40);
+    const int orientation = value("Orientation").toInt();
+    if (orientation >= 0 && orientation <= 2)
+        setup.orientation = orientation;
+    setup.collate = value("Collate").toInt() != 0;
+    const int duplex = value("Duplex").toInt();
+    if (duplex >= 0 && duplex <= 2)
+        setup.duplex = duplex;
+    setup.copies = value("Copies").toInt();
+}
+
+void Settings::SavePrinterSetup(const PrinterSetup &setup)
+{
+    const auto set = [this](const char *key, const QVariant &v) {
+        m_settings.setValue(kPrinterGroup + u'/' + QLatin1String(key), v);
+    };
+    set("Name", setup.name.left(60));
+    set("Paper", setup.paper.left(40));
+    set("Bin", setup.bin.left(40));
+    set("Orientation", setup.orientation);
+    set("Collate", setup.collate ? 1 : 0);
+    set("Duplex", setup.duplex);
+    set("Copies", setup.copies);
     m_settings.sync();
 }
 

@@ -9,6 +9,25 @@
 
 namespace kovrin {
 
+// The preferred printer and its settings, applied to every print job (pre-printed forms,
+// program-generated forms, labels) just before its first page. An empty name: no saved setup.
+struct PrinterSetup
+{
+    enum Orientation { Portrait = 0, Landscape = 1, PrinterDefault = 2 };
+    // Two-sided: the vertical flip is the "Tablet" choice (short edge), the horizontal the "Book" one.
+    enum Duplex { OneSided = 0, VerticalFlip = 1, HorizontalFlip = 2 };
+
+    QString name;  // at most 60 characters
+    QString paper; // paper size name, at most 40
+    QString bin;   // paper source name, at most 40
+    int orientation = Portrait;
+    bool collate = false;
+    int duplex = OneSided;
+    int copies = 0;
+
+    friend bool operator==(const PrinterSetup &, const PrinterSetup &) = default;
+};
+
 // Typed access to the program's settings: organisation "Kovrin", application "2022", one group
 // per concern. Tests redirect every instance to a temporary folder with
 // QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder).
@@ -34,6 +53,12 @@ public:
     // group "Offsets" has never been written. A value missing or not a number reads as 0.
     std::optional<PrintOffsets> FormOffsets(const QString &form) const;
     void SetFormOffsets(const QString &form, const PrintOffsets &offsets);
+
+    // "Printer": Name, Paper, Bin, Orientation, Collate, Duplex, Copies. Loading into `setup`
+    // changes nothing when the group has never been written; texts are cut to their lengths and
+    // an orientation or duplex other than 0, 1 or 2 leaves the setting as it was.
+    void LoadPrinterSetup(PrinterSetup &setup) const;
+    void SavePrinterSetup(const PrinterSetup &setup);
 
     QSettings &store() { return m_settings; }
 

@@ -38,7 +38,7 @@ PdfCanvas::PdfCanvas(PdfDocument &document)
     : m_document(document)
 {}
 
-PdfCanvas::EncodedText PdfCanvas::encode(const QString &text, const ReportFont &font)
+PdfCanvas::EncodedText PdfCanvas::Encode(const QString &text, const ReportFont &font)
 {
     QByteArray bytes;
     bytes.reserve(text.size());
@@ -67,13 +67,13 @@ void PdfCanvas::beginPage(int)
 
 void PdfCanvas::endPage()
 {
-    endText();
-    endPath();
-    writeContent();
+    EndText();
+    EndPath();
+    WriteContent();
     m_document.Check();
 }
 
-void PdfCanvas::writeContent()
+void PdfCanvas::WriteContent()
 {
     if (m_content.isEmpty())
         return;
@@ -83,7 +83,7 @@ void PdfCanvas::writeContent()
     m_content.clear();
 }
 
-void PdfCanvas::endPath()
+void PdfCanvas::EndPath()
 {
     if (m_pathOpen) {
         m_content.append("S\n");
@@ -91,17 +91,17 @@ void PdfCanvas::endPath()
     }
 }
 
-void PdfCanvas::beginText()
+void PdfCanvas::BeginText()
 {
     if (!m_inText) {
-        endPath();
-        writeContent();
+        EndPath();
+        WriteContent();
         HPDF_Page_BeginText(m_page);
         m_inText = true;
     }
 }
 
-void PdfCanvas::endText()
+void PdfCanvas::EndText()
 {
     if (m_inText) {
         HPDF_Page_EndText(m_page);
@@ -109,23 +109,23 @@ void PdfCanvas::endText()
     }
 }
 
-void PdfCanvas::useFont(HPDF_Font font, double size)
+void PdfCanvas::UseFont(HPDF_Font font, double size)
 {
     if (font == m_font && size == m_fontSize)
         return;
-    beginText();
+    BeginText();
     HPDF_Page_SetFontAndSize(m_page, font, static_cast<HPDF_REAL>(size));
     m_font = font;
     m_fontSize = size;
 }
 
 // Outside a text object only: texts and bars set their colour before they begin.
-void PdfCanvas::useFill(unsigned rgb)
+void PdfCanvas::UseFill(unsigned rgb)
 {
     if (rgb == m_fill)
         return;
-    endText();
-    endPath();
+    EndText();
+    EndPath();
     for (const int shift : {16, 8, 0})
         appendReal(m_content, static_cast<double>((rgb >> shift) & 0xFF) / 255.0);
     m_content.append("rg\n");
@@ -133,31 +133,31 @@ void PdfCanvas::useFill(unsigned rgb)
 }
 
 // Ends a text object; a new width ends the path drawn so far.
-void PdfCanvas::useStroke(double width)
+void PdfCanvas::UseStroke(double width)
 {
-    endText();
+    EndText();
     if (width == m_lineWidth)
         return;
-    endPath();
-    appendReal(m_content, points(width));
+    EndPath();
+    appendReal(m_content, Points(width));
     m_content.append("w\n");
     m_lineWidth = width;
 }
 
-void PdfCanvas::appendPoint(double x, double y)
+void PdfCanvas::AppendPoint(double x, double y)
 {
-    appendReal(m_content, points(x));
-    appendReal(m_content, fromTop(y));
+    appendReal(m_content, Points(x));
+    appendReal(m_content, FromTop(y));
 }
 
 void PdfCanvas::drawText(double x, double baselineY, TextAlign align, const QString &text, const ReportFont &font)
 {
     if (text.isEmpty())
         return;
-    const EncodedText encoded = encode(text, font);
-    useFill(0x000000);
-    useFont(encoded.font, font.size);
-    double left = points(x);
+    const EncodedText encoded = Encode(text, font);
+    UseFill(0x000000);
+    UseFont(encoded.font, font.size);
+    double left = Points(x);
     if (align != TextAlign::Left) {
         const HPDF_TextWidth width =
             HPDF_Font_TextWidth(encoded.font, reinterpret_cast<const HPDF_BYTE *>(encoded.bytes.constData()),
@@ -166,29 +166,29 @@ void PdfCanvas::drawText(double x, double baselineY, TextAlign align, const QStr
         const double advance = width.width * font.size / 1000.0;
         left -= align == TextAlign::Right ? advance : advance / 2.0;
     }
-    beginText();
-    HPDF_Page_TextOut(m_page, static_cast<HPDF_REAL>(left), static_cast<HPDF_REAL>(fromTop(baselineY)),
+    BeginText();
+    HPDF_Page_TextOut(m_page, static_cast<HPDF_REAL>(left), static_cast<HPDF_REAL>(FromTop(baselineY)),
                       encoded.bytes.constData());
 }
 
 void PdfCanvas::drawLine(double x1, double y1, double x2, double y2, double width)
 {
-    useStroke(width);
-    appendPoint(x1, y1);
+    UseStroke(width);
+    AppendPoint(x1, y1);
     m_content.append("m ");
-    appendPoint(x2, y2);
+    AppendPoint(x2, y2);
     m_content.append("l\n");
     m_pathOpen = true;
 }
 
 void PdfCanvas::drawRect(double x1, double y1, double x2, double y2, double width, double radius)
 {
-    useStroke(width);
-    const double left = points(std::min(x1, x2));
-    const double right = points(std::max(x1, x2));
-    const double bottom = fromTop(std::max(y1, y2));
-    const double top = fromTop(std::min(y1, y2));
-    const double r = std::min({points(radius), (right - left) / 2.0, (top - bottom) / 2.0});
+    UseStroke(width);
+    const double left = Points(std::min(x1, x2));
+    const double right = Points(std::max(x1, x2));
+    const double bottom = FromTop(std::max(y1, y2));
+    const double top = FromTop(std::min(y1, y2));
+    const double r = std::min({Points(radius), (right - left) / 2.0, (top - bottom) / 2.0});
     m_pathOpen = true;
     if (r <= 0.0) {
         for (const double v : {left, bottom, right - left, top - bottom})
@@ -216,12 +216,12 @@ void PdfCanvas::drawRect(double x1, double y1, double x2, double y2, double widt
 
 void PdfCanvas::fillRect(double x1, double y1, double x2, double y2, unsigned rgb)
 {
-    endText();
-    endPath();
-    useFill(rgb);
-    const double left = points(std::min(x1, x2));
-    const double bottom = fromTop(std::max(y1, y2));
-    for (const double v : {left, bottom, std::abs(points(x2 - x1)), std::abs(points(y2 - y1))})
+    EndText();
+    EndPath();
+    UseFill(rgb);
+    const double left = Points(std::min(x1, x2));
+    const double bottom = FromTop(std::max(y1, y2));
+    for (const double v : {left, bottom, std::abs(Points(x2 - x1)), std::abs(Points(y2 - y1))})
         appendReal(m_content, v);
     m_content.append("re f\n");
 }

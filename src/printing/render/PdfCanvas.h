@@ -26,8 +26,8 @@ class PdfCanvas final : public ReportCanvas
 public:
     explicit PdfCanvas(PdfDocument &document);
 
-    static constexpr double kPageWidth = 612.0;  // points: 8.5 inches
-    static constexpr double kPageHeight = 792.0; // points: 11 inches
+    static constexpr double kPageWidth = 612.0;  // Points: 8.5 inches
+    static constexpr double kPageHeight = 792.0; // Points: 11 inches
 
 protected:
     void beginPage(int pageNumber) override;
@@ -47,18 +47,18 @@ private:
     // Windows-1252 in the face's plain font when the text fits it (every text of our records
     // does); otherwise UTF-8 in the face's Unicode font, or ERecordingException naming a
     // character the face cannot show.
-    EncodedText encode(const QString &text, const ReportFont &font);
+    EncodedText Encode(const QString &text, const ReportFont &font);
 
-    void writeContent();
-    void endPath();
-    void beginText();
-    void endText();
-    void useFont(HPDF_Font font, double size);
-    void useFill(unsigned rgb);
-    void useStroke(double width);
-    void appendPoint(double x, double y);
-    static double points(double inches) { return inches * 72.0; }
-    static double fromTop(double inches) { return kPageHeight - inches * 72.0; }
+    void WriteContent();
+    void EndPath();
+    void BeginText();
+    void EndText();
+    void UseFont(HPDF_Font font, double size);
+    void UseFill(unsigned rgb);
+    void UseStroke(double width);
+    void AppendPoint(double x, double y);
+    static double Points(double inches) { return inches * 72.0; }
+    static double FromTop(double inches) { return kPageHeight - inches * 72.0; }
 
     PdfDocument &m_document;
     HPDF_Page m_page = nullptr;

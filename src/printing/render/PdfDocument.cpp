@@ -47,10 +47,10 @@ QString describe(HPDF_STATUS error)
 
 PdfDocument::PdfDocument(QString fileName)
     : m_fileName(std::move(fileName))
-    , m_doc(HPDF_New(&PdfDocument::onError, this))
+    , m_doc(HPDF_New(&PdfDocument::OnError, this))
 {
     if (m_doc == nullptr)
-        throwCannotWrite(describe(HPDF_FAILD_TO_ALLOC_MEM));
+        ThrowCannotWrite(describe(HPDF_FAILD_TO_ALLOC_MEM));
     // Page contents, fonts and the rest compressed.
     HPDF_SetCompressionMode(m_doc, HPDF_COMP_ALL);
     HPDF_UseUTFEncodings(m_doc);
@@ -62,7 +62,7 @@ PdfDocument::~PdfDocument()
     HPDF_Free(m_doc);
 }
 
-void PdfDocument::onError(HPDF_STATUS error, HPDF_STATUS detail, void *document)
+void PdfDocument::OnError(HPDF_STATUS error, HPDF_STATUS detail, void *document)
 {
     auto *self = static_cast<PdfDocument *>(document);
     if (self->m_error == HPDF_OK) {
@@ -78,7 +78,7 @@ void PdfDocument::Check()
     const HPDF_STATUS error = m_error;
     m_error = HPDF_OK;
     HPDF_ResetError(m_doc);
-    throwCannotWrite(describe(error));
+    ThrowCannotWrite(describe(error));
 }
 
 void PdfDocument::SetInfo(const QString &title, const QString &creator)
@@ -101,7 +101,7 @@ HPDF_Page PdfDocument::AddPage(double width, double height)
 
 HPDF_Font PdfDocument::Font(const ReportFont &font)
 {
-    return this->font(font, kAnsiEncoding);
+    return LoadFont(font, kAnsiEncoding);
 }
 
 HPDF_Font PdfDocument::UnicodeFont(const ReportFont &font, const QString &text)
@@ -118,10 +118,10 @@ HPDF_Font PdfDocument::UnicodeFont(const ReportFont &font, const QString &text)
                          QString::number(static_cast<uint>(character), 16).toUpper().rightJustified(4, u'0'),
                          font.name));
     }
-    return this->font(font, kUnicodeEncoding);
+    return LoadFont(font, kUnicodeEncoding);
 }
 
-HPDF_Font PdfDocument::font(const ReportFont &font, const char *encoding)
+HPDF_Font PdfDocument::LoadFont(const ReportFont &font, const char *encoding)
 {
     const auto key = std::make_tuple(font.name.toCaseFolded(), font.bold, font.italic, encoding);
     if (const auto it = m_fonts.find(key); it != m_fonts.end())
@@ -152,7 +152,7 @@ void PdfDocument::Save()
     QTemporaryFile written(target.absolutePath() + QStringLiteral("/.") + target.fileName()
                            + QStringLiteral(".XXXXXX"));
     if (!written.open())
-        throwCannotWrite(written.errorString());
+        ThrowCannotWrite(written.errorString());
     written.close(); // libharu opens it by its name
     HPDF_SaveToFile(m_doc, QFile::encodeName(written.fileName()).constData());
     Check();
@@ -162,11 +162,11 @@ void PdfDocument::Save()
         : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     written.setPermissions(permissions);
     if (std::rename(QFile::encodeName(written.fileName()).constData(), QFile::encodeName(m_fileName).constData()) != 0)
-        throwCannotWrite(QString::fromLocal8Bit(std::strerror(errno)));
+        ThrowCannotWrite(QString::fromLocal8Bit(std::strerror(errno)));
     written.setAutoRemove(false);
 }
 
-void PdfDocument::throwCannotWrite(const QString &why) const
+void PdfDocument::ThrowCannotWrite(const QString &why) const
 {
     throw ERecordingException::CannotWriteOutput(m_fileName, why);
 }

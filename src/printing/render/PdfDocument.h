@@ -49,9 +49,9 @@ public:
     void Save();
 
 private:
-    [[noreturn]] void throwCannotWrite(const QString &why) const;
-    HPDF_Font font(const ReportFont &font, const char *encoding);
-    static void onError(HPDF_STATUS error, HPDF_STATUS detail, void *document);
+    [[noreturn]] void ThrowCannotWrite(const QString &why) const;
+    HPDF_Font LoadFont(const ReportFont &font, const char *encoding);
+    static void OnError(HPDF_STATUS error, HPDF_STATUS detail, void *document);
 
     QString m_fileName;
     HPDF_Doc m_doc = nullptr;

@@ -85,15 +85,19 @@ void ReportOutput::WriteSnapshotHtml(const QString &snapshot, const QString &fil
               [&snapshot](ReportCanvas &canvas) { ReportRecording::ReplaySnapshot(snapshot, canvas); });
 }
 
-void ReportOutput::PrintRecording(const ReportRecording &recording, QPrinter &printer, int copies)
+void ReportOutput::PrintRecording(const ReportRecording &recording, QPrinter &printer, int copies,
+                                  const std::function<void(QPrinter &)> &beforePrint)
 {
-    copies = std::max(copies, 1);
     // CUPS and the PDF engine fall back to A4 unless the size is given; positions count from
     // the sheet's corner, not from the printable area.
     printer.setPageSize(QPageSize(QPageSize::Letter));
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setFullPage(true);
     printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    printer.setCopyCount(1);
+    if (beforePrint)
+        beforePrint(printer);
+    copies = std::max({copies, printer.copyCount(), 1});
 
     const bool printerCopies = copies == 1 || printer.supportsMultipleCopies();
     printer.setCopyCount(printerCopies ? copies : 1);

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
+
 class QPrinter;
 
 namespace kovrin {
@@ -31,9 +33,11 @@ public:
     static void WriteSnapshotHtml(const QString &snapshot, const QString &fileName, const QString &title = {});
 
     // Prints the recording on `printer` (Letter, portrait, positions from the sheet's corner)
-    // as one job. When the printer makes copies itself it is asked for `copies` once; otherwise
-    // the recording is sent as many times as copies are wanted.
-    static void PrintRecording(const ReportRecording &recording, QPrinter &printer, int copies);
+    // as one job. `beforePrint` may change the job before its first page (the saved printer
+    // setup: printer, paper, copies). When the printer makes copies itself it is asked for them
+    // once; otherwise the recording is sent as many times as copies are wanted.
+    static void PrintRecording(const ReportRecording &recording, QPrinter &printer, int copies,
+                               const std::function<void(QPrinter &)> &beforePrint = {});
 };
 
 } // namespace kovrin

@@ -3,6 +3,7 @@
 #include "helpers/UserInterface.h"
 #include "printing/RecordingCanvas.h"
 #include "printing/ReportRecording.h"
+#include "printing/render/PrinterChoices.h"
 #include "printing/render/ReportOutput.h"
 #include "printing/ui/FrmSelectFormType.h"
 #include "ui/DialogRunner.h"
@@ -30,12 +31,15 @@ std::unique_ptr<ReportRecording> recordRun(const QTemporaryDir &scratch, const s
     return forms > 0 ? std::move(recording) : nullptr;
 }
 
+// Prints on the printer chosen, or on the saved printer setup's when there is one.
 void printOn(const QString &printerName, const QString &jobTitle, const ReportRecording &recording)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPrinterName(printerName);
     printer.setDocName(jobTitle);
-    ReportOutput::PrintRecording(recording, printer, 1);
+    PrinterSetup setup;
+    Settings().LoadPrinterSetup(setup);
+    ReportOutput::PrintRecording(recording, printer, 1, [&setup](QPrinter &job) { SetPrinterSetup(job, setup); });
 }
 
 } // namespace
@@ -97,6 +101,17 @@ void ChoosePrintOutput(const PrintRequest &request, bool &maskSSN, QWidget *pare
         printOn(*target, request.formName, *recording);
     else
         ReportOutput::WritePdf(*recording, *target, request.formName);
+}
+
+void PrintCalibrationPage(const QString &formName, const std::function<int(ReportCanvas &)> &draw)
+{
+    const QString jobTitle = formName + QStringLiteral(" Calibration");
+    const auto printer = userInterface().ChoosePrinter(jobTitle);
+    if (!printer)
+        return;
+    QTemporaryDir scratch;
+    if (const auto recording = recordRun(scratch, draw))
+        printOn(*printer, jobTitle, *recording);
 }
 
 } // namespace kovrin

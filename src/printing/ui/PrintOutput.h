@@ -41,4 +41,8 @@ public:
 // recorded into a scratch file first, so memory does not grow with the payees.
 void ChoosePrintOutput(const PrintRequest &request, bool &maskSSN, QWidget *parent);
 
+// Prints a calibration page of `formName` ("Form 1099-NEC") on the printer chosen in the system's
+// print dialog.
+void PrintCalibrationPage(const QString &formName, const std::function<int(ReportCanvas &)> &draw);
+
 } // namespace kovrin

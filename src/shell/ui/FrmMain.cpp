@@ -9,6 +9,7 @@
 #include "helpers/TextHelpers.h"
 #include "payers/ui/FrmPayee.h"
 #include "payers/ui/FrmPayer.h"
+#include "printing/ui/FrmPrinterSetup.h"
 #include "shell/WebUpdate.h"
 #include "shell/ui/FrmAboutBox.h"
 #include "shell/ui/FrmBackup.h"
@@ -252,6 +253,7 @@ void TFrmMain::buildMenus()
     ConnectCommand(command(QStringLiteral("MnuPayer")), &TFrmMain::MnuPayerClick);
     ConnectCommand(command(QStringLiteral("MnuPayee")), &TFrmMain::MnuPayeeClick);
     ConnectCommand(command(QStringLiteral("MnuPassword")), &TFrmMain::MnuPasswordClick);
+    ConnectCommand(command(QStringLiteral("MnuPrintSetup")), &TFrmMain::MnuPrintSetupClick);
     ConnectCommand(command(QStringLiteral("MnuTransfer")), &TFrmMain::MnuTransferClick);
     ConnectCommand(command(QStringLiteral("MnuSaveAs")), &TFrmMain::MnuSaveAsClick);
     ConnectCommand(command(QStringLiteral("MnuBackup")), &TFrmMain::MnuBackupClick);
@@ -459,6 +461,11 @@ void TFrmMain::MnuPayerClick()
 {
     ShowPayerDialog(m_data, this);
     UpdateFormCaption();
+}
+
+void TFrmMain::MnuPrintSetupClick()
+{
+    ShowPrinterOffsets(m_settings, this);
 }
 
 void TFrmMain::MnuPasswordClick()

@@ -71,6 +71,7 @@ private:
     void MnuOpenClick();
     void MnuNewClick();
     void MnuPasswordClick();
+    void MnuPrintSetupClick();
     void MnuTransferClick();
     void MnuSaveAsClick();
     void MnuPayerClick();

@@ -398,18 +398,19 @@ TEST(ReportOutputTest, PdfAndPageImageDrawEveryFigureWhereItWasDrawn)
         return false;
     };
 
-    constexpr int dpi = 100;
+    constexpr int kDpi = 100;
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("figures.pdf"));
     ReportOutput::WritePdf(recording, pdf);
     const QString prefix = dir.filePath(QStringLiteral("figures"));
     run(QStringLiteral("pdftoppm"),
-        {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-singlefile"), pdf, prefix});
-    const QImage sheets[] = {QImage(prefix + QStringLiteral(".ppm")), ReportOutput::RenderPageImage(recording, 1, dpi)};
+        {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-singlefile"), pdf, prefix});
+    const QImage sheets[] = {QImage(prefix + QStringLiteral(".ppm")),
+                             ReportOutput::RenderPageImage(recording, 1, kDpi)};
     for (const QImage &sheet : sheets) {
         ASSERT_EQ(sheet.size(), QSize(850, 1100));
         for (const Probe &probe : probes) {
-            const QRgb pixel = sheet.pixel(int(probe.x * dpi), int(probe.y * dpi));
+            const QRgb pixel = sheet.pixel(int(probe.x * kDpi), int(probe.y * kDpi));
             EXPECT_TRUE(matches(pixel, probe.seen))
                 << (&sheet == &sheets[0] ? "PDF: " : "image: ") << probe.what << " is #" << std::hex << pixel;
         }

@@ -68,7 +68,7 @@ const char *const kFileCommands[] = {"MnuSaveAs", "MnuBackup",     "MnuRestore",
                                      "Btn1098",   "Btn1099DIV",    "Btn1099INT",     "Btn1099MISC", "Btn1099NEC",
                                      "Btn1099R",  "Btn1099S"};
 // Commands whose windows are not in this version yet: disabled even with a file open.
-const std::string_view kLaterCommands[] = {"MnuPrintSetup", "MnuPrintLabels"};
+const std::string_view kLaterCommands[] = {"MnuPrintLabels"};
 const char *const kAlwaysCommands[] = {"MnuOpen",  "MnuNew",       "MnuExit", "MnuTransfer", "MnuContents",
                                        "MnuAbout", "MnuWebUpdate", "BtnOpen", "BtnNew",      "BtnHelp"};
 
