@@ -1,5 +1,6 @@
 // kovrinctl run as a separate program on files the data module wrote.
 #include "payers/PasswordCipher.h"
+#include "printing/ReportRecording.h"
 #include "storage/FrmDataModule.h"
 #include "support/RecordFiles.h"
 #include "support/ScriptedUser.h"
@@ -13,6 +14,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 using namespace kovrin;
 using namespace kovrin::test;
@@ -149,6 +152,93 @@ TEST(KovrinctlRender, DamagedSnapshotGivesOneLineAndAnErrorCode)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("kovrinctl: "))) << run.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("x.png"))));
+}
+
+// print runs the screens' runs on a protected file without asking for its password: the
+// pre-printed forms of the payees that have one, in name order, into the stock's slots, shifted
+// by the offsets; the recording holds every text where it goes.
+TEST_F(KovrinctlTest, PrintRecordsThePrePrintedRunInNameOrder)
+{
+    const QString recording = m_dir.filePath(QStringLiteral("nec.ndr"));
+    const CtlRun run = kovrinctl({QStringLiteral("print"), m_file, QStringLiteral("--form"), QStringLiteral("1099-NEC"),
+                                  QStringLiteral("--pre-printed"), QStringLiteral("--offset"),
+                                  QStringLiteral("0.1,-0.25"), QStringLiteral("--record"), recording});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QStringLiteral("2 forms, 1 page\n"));
+    const auto opened = ReportRecording::Open(recording);
+    ASSERT_EQ(opened->PageCount(), 1);
+    std::map<QString, std::pair<double, double>> placed;
+    for (const RecordedItem &item : opened->PageItems(1))
+        placed[item.text] = {item.x1, item.y1};
+    // Box 1 of the first slot (0.47) and of the second (4.2), 1.33 below the slot's top.
+    EXPECT_EQ(placed.at(QStringLiteral("100.25")), std::make_pair(4.1, 0.47 - 0.25 + 1.33));
+    EXPECT_EQ(placed.at(QStringLiteral("50.00")), std::make_pair(4.1, 4.2 - 0.25 + 1.33));
+    EXPECT_EQ(placed.at(QStringLiteral("ACME STORES")).first, 0.7);
+}
+
+// The program-generated forms and the 1096 as PDFs.
+TEST_F(KovrinctlTest, PrintWritesProgramGeneratedFormsAndTheTransmittal)
+{
+    const QString forms = m_dir.filePath(QStringLiteral("nec.pdf"));
+    CtlRun run = kovrinctl({QStringLiteral("print"), m_file, QStringLiteral("--form"), QStringLiteral("1099-NEC"),
+                            QStringLiteral("--generated"), QStringLiteral("--pdf"), forms});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QStringLiteral("2 forms, 2 pages\n"));
+    const auto pdfText = [](const QString &pdf) {
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        EXPECT_TRUE(text.waitForFinished(30000));
+        return QString::fromUtf8(text.readAllStandardOutput());
+    };
+    const QString formsText = pdfText(forms);
+    EXPECT_LT(formsText.indexOf(QStringLiteral("BAKER")), formsText.indexOf(QStringLiteral("CARTER")));
+    EXPECT_TRUE(formsText.contains(QStringLiteral("100.25")));
+
+    const QString transmittal = m_dir.filePath(QStringLiteral("1096.pdf"));
+    run = kovrinctl({QStringLiteral("print"), m_file, QStringLiteral("--form"), QStringLiteral("1096"),
+                     QStringLiteral("--type"), QStringLiteral("1099-NEC"), QStringLiteral("--generated"),
+                     QStringLiteral("--pdf"), transmittal});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString text = pdfText(transmittal);
+    EXPECT_TRUE(text.contains(QStringLiteral("150.25"))) << "the total of box 1";
+    EXPECT_TRUE(text.contains(QStringLiteral("ACME STORES")));
+}
+
+TEST_F(KovrinctlTest, PrintRefusesWhatMakesNoRun)
+{
+    const QString out = m_dir.filePath(QStringLiteral("out.pdf"));
+    struct Case
+    {
+        QStringList arguments;
+        int exitCode;
+        const char *says;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--form"), QStringLiteral("1099-X"), QStringLiteral("--generated"), QStringLiteral("--pdf"),
+          out},
+         2,
+         "kovrinctl: unknown form 1099-X"},
+        {{QStringLiteral("--form"), QStringLiteral("1096"), QStringLiteral("--generated"), QStringLiteral("--pdf"),
+          out},
+         2,
+         "kovrinctl: the 1096 needs --type FORM"},
+        {{QStringLiteral("--form"), QStringLiteral("1099-NEC"), QStringLiteral("--generated")}, 2, "usage:"},
+        {{QStringLiteral("--form"), QStringLiteral("1099-NEC"), QStringLiteral("--pre-printed"),
+          QStringLiteral("--offset"), QStringLiteral("left"), QStringLiteral("--pdf"), out},
+         2,
+         "kovrinctl: --offset takes two numbers of inches"},
+        {{QStringLiteral("--form"), QStringLiteral("1099-R"), QStringLiteral("--generated"), QStringLiteral("--pdf"),
+          out},
+         1,
+         "kovrinctl: no payee has a Form 1099-R to print"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.says);
+        const CtlRun run = kovrinctl(QStringList{QStringLiteral("print"), m_file} + c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_TRUE(run.err.startsWith(QLatin1String(c.says))) << run.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(out));
+    }
 }
 
 } // namespace
