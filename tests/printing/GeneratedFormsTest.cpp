@@ -491,18 +491,18 @@ class GeneratedFormsRun : public ::testing::Test
 protected:
     void SetUp() override { m_project.Open(QStringLiteral(KOVRIN_REPORT_PROJECT)); }
 
-    const ReportDefinition &report(FormType type) const
+    const ReportDefinition &Report(FormType type) const
     {
         return m_project.Report(QString::fromLatin1(GeneratedFormOf(type).reportName));
     }
 
-    struct Run
+    struct RunResult
     {
         int forms = 0;
         std::vector<QStringList> pages; // the texts of each page
     };
 
-    static QStringList textsOn(const ReportRecording &recording, int page)
+    static QStringList TextsOn(const ReportRecording &recording, int page)
     {
         QStringList texts;
         for (const RecordedItem &item : recording.PageItems(page))
@@ -511,7 +511,8 @@ protected:
         return texts;
     }
 
-    Run run(FormType type, const TPayerRecord &payer, const std::vector<TPayeeRecord> &payees, bool maskSsn = false)
+    RunResult Run(FormType type, const TPayerRecord &payer, const std::vector<TPayeeRecord> &payees,
+                  bool maskSsn = false)
     {
         ReportRecording recording;
         RecordingCanvas canvas(recording);
@@ -519,25 +520,25 @@ protected:
         const NextPayee nextPayee = [&]() -> const TPayeeRecord * {
             return next < payees.size() ? &payees[next++] : nullptr;
         };
-        Run result;
-        result.forms = DrawGeneratedForms(canvas, report(type), type, payer, nextPayee, maskSsn);
+        RunResult result;
+        result.forms = DrawGeneratedForms(canvas, Report(type), type, payer, nextPayee, maskSsn);
         canvas.Finish();
         recording.Finish();
         for (int page = 1; page <= recording.PageCount(); ++page)
-            result.pages.push_back(textsOn(recording, page));
+            result.pages.push_back(TextsOn(recording, page));
         return result;
     }
 
     // The texts of a page that the empty form does not have itself, sorted.
-    QStringList filledIn(FormType type, const QStringList &page) const
+    QStringList FilledIn(FormType type, const QStringList &page) const
     {
         ReportRecording recording;
         RecordingCanvas canvas(recording);
-        report(type).Draw(canvas, {});
+        Report(type).Draw(canvas, {});
         canvas.Finish();
         recording.Finish();
         QStringList rest = page;
-        for (const QString &text : textsOn(recording, 1)) {
+        for (const QString &text : TextsOn(recording, 1)) {
             const qsizetype at = rest.indexOf(text);
             if (at >= 0)
                 rest.removeAt(at);
@@ -621,7 +622,7 @@ TEST_F(GeneratedFormsRun, EveryParameterIsOneOfTheDrawing)
 {
     for (FormType type : allFormTypes()) {
         SCOPED_TRACE(nameOf(type));
-        const QStringList drawn = report(type).parameterNames();
+        const QStringList drawn = Report(type).parameterNames();
         const GeneratedForm &form = GeneratedFormOf(type);
         for (auto params : {form.payerParams, form.payeeParams})
             for (const GeneratedParam &param : params)
@@ -651,23 +652,23 @@ TEST_F(GeneratedFormsRun, TheNextPayeesPageShowsNothingOfTheOneBefore)
     const TPayerRecord payer = fullPayer();
     for (const FormCase &c : formCases()) {
         SCOPED_TRACE(c.report);
-        const Run result = run(c.type, payer, {fullPayee(c.type), smallPayee(c.onlyBox)});
+        const RunResult result = Run(c.type, payer, {fullPayee(c.type), smallPayee(c.onlyBox)});
         ASSERT_EQ(result.forms, 2);
         ASSERT_EQ(result.pages.size(), 2u);
         const QStringList payerTexts = nonEmptyTexts(c.payer);
-        EXPECT_EQ(filledIn(c.type, result.pages[0]), sorted(payerTexts + nonEmptyTexts(c.payee)));
+        EXPECT_EQ(FilledIn(c.type, result.pages[0]), sorted(payerTexts + nonEmptyTexts(c.payee)));
         QStringList second = payerTexts;
         second << u8("456-78-9012") << u8("ADAMS, PAT") << u8("5 PINE RD") << u8("COHOES NY 12047") << u8("7.77");
         if (c.type == FormType::Form1098)
             second << u8("0"); // the number of properties always prints
-        EXPECT_EQ(filledIn(c.type, result.pages[1]), sorted(second));
+        EXPECT_EQ(FilledIn(c.type, result.pages[1]), sorted(second));
     }
 }
 
 TEST_F(GeneratedFormsRun, EachFormGetsOnePageInTheOrderGiven)
 {
-    const Run result =
-        run(FormType::Form1099NEC, fullPayer(),
+    const RunResult result =
+        Run(FormType::Form1099NEC, fullPayer(),
             {smallPayee(PayeeField::F1099NEC1, 1.0, "Adams, Pat"), smallPayee(PayeeField::F1099NEC1, 2.0, "Baker, Lee"),
              smallPayee(PayeeField::F1099NEC1, 3.0, "Clark, Ann")});
     EXPECT_EQ(result.forms, 3);
@@ -705,7 +706,7 @@ TEST_F(GeneratedFormsRun, PayeesWithoutAFormAddNoPage)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const Run result = run(c.type, fullPayer(), c.payees);
+        const RunResult result = Run(c.type, fullPayer(), c.payees);
         EXPECT_EQ(result.forms, c.forms);
         EXPECT_EQ(int(result.pages.size()), c.forms);
     }
@@ -714,12 +715,12 @@ TEST_F(GeneratedFormsRun, PayeesWithoutAFormAddNoPage)
 TEST_F(GeneratedFormsRun, TheDrawnFormMasksTheRecipientOnRequest)
 {
     const std::vector<TPayeeRecord> payees{fullPayee(FormType::Form1099NEC)};
-    const Run masked = run(FormType::Form1099NEC, fullPayer(), payees, true);
+    const RunResult masked = Run(FormType::Form1099NEC, fullPayer(), payees, true);
     ASSERT_EQ(masked.pages.size(), 1u);
     EXPECT_TRUE(masked.pages[0].contains(u8("***-**-8901")));
     EXPECT_FALSE(masked.pages[0].contains(u8("345-67-8901")));
     EXPECT_TRUE(masked.pages[0].contains(u8("12-3456789")));
-    const Run plain = run(FormType::Form1099NEC, fullPayer(), payees, false);
+    const RunResult plain = Run(FormType::Form1099NEC, fullPayer(), payees, false);
     ASSERT_EQ(plain.pages.size(), 1u);
     EXPECT_TRUE(plain.pages[0].contains(u8("345-67-8901")));
 }

@@ -202,7 +202,7 @@ const PE kPayeeFlags[] = {
     PE::F1099R7a,         PE::F1099S4,          PE::F1099S5,
 };
 
-TPayerRecord FilledPayer()
+TPayerRecord filledPayer()
 {
     TPayerRecord payer;
     for (const auto &[field, text] : kPayerTexts)
@@ -211,7 +211,7 @@ TPayerRecord FilledPayer()
     return payer;
 }
 
-TPayeeRecord FilledPayee()
+TPayeeRecord filledPayee()
 {
     TPayeeRecord payee;
     for (const auto &[field, text] : kPayeeTexts)
@@ -226,15 +226,15 @@ TPayeeRecord FilledPayee()
 }
 
 // The filled payee with another name, to tell the forms of a run apart.
-TPayeeRecord FilledPayee(const QString &name)
+TPayeeRecord filledPayee(const QString &name)
 {
-    TPayeeRecord payee = FilledPayee();
+    TPayeeRecord payee = filledPayee();
     payee.setText(PE::PayeeName, name);
     return payee;
 }
 
 // Every amount, whole number and mark of the payee cleared but one box.
-void KeepOnlyBox(TPayeeRecord &payee, PE kept)
+void keepOnlyBox(TPayeeRecord &payee, PE kept)
 {
     const double value = payee.amount(kept);
     for (const auto &[field, unused] : kPayeeAmounts)
@@ -247,7 +247,7 @@ void KeepOnlyBox(TPayeeRecord &payee, PE kept)
 }
 
 // A payee with a name and the given amounts only.
-TPayeeRecord PayeeWith(std::vector<std::pair<PE, double>> amounts, const QString &name = u"Skipped Payee"_s)
+TPayeeRecord payeeWith(std::vector<std::pair<PE, double>> amounts, const QString &name = u"Skipped Payee"_s)
 {
     TPayeeRecord payee;
     payee.setText(PE::PayeeName, name);
@@ -257,7 +257,7 @@ TPayeeRecord PayeeWith(std::vector<std::pair<PE, double>> amounts, const QString
 }
 
 // The 1096's figures of the filled payer's 1099-NEC run, signed on a fixed day.
-TransmittalFigures FilledFigures()
+TransmittalFigures filledFigures()
 {
     TransmittalFigures figures;
     figures.formType = FormType::Form1099NEC;
@@ -272,19 +272,19 @@ TransmittalFigures FilledFigures()
 // What the items print, composed here as a user reads the stock.
 
 // Two decimals, no thousands separator: 1234.5 prints as 1234.50.
-QString Amount(double value)
+QString amount(double value)
 {
     return QString::number(value, 'f', 2);
 }
 
-QString Upper(const QString &text)
+QString upper(const QString &text)
 {
     return text.toUpper();
 }
 
 // The size at which Courier New (10 characters an inch at 12 points) fits `text` into `width`
 // inches: 12 points up to 10 characters an inch (rounded to hundredths), else 120 / that.
-double Fit(const QString &text, double width)
+double fit(const QString &text, double width)
 {
     const double perInch = std::round(static_cast<double>(text.size()) / width * 100.0) / 100.0;
     return perInch <= 10.0 ? 12.0 : 120.0 / perInch;
@@ -296,24 +296,24 @@ struct Filled
     const TPayerRecord &payer;
     const TPayeeRecord &payee;
 
-    QString er(PR field) const { return payer.text(field); }
-    QString ee(PE field) const { return payee.text(field); }
-    double amount(PE field) const { return payee.amount(field); }
-    bool flag(PE field) const { return payee.flag(field); }
+    QString Er(PR field) const { return payer.text(field); }
+    QString Ee(PE field) const { return payee.text(field); }
+    double Amount(PE field) const { return payee.amount(field); }
+    bool Flag(PE field) const { return payee.flag(field); }
 
-    bool hasTradeName() const { return !IsBlank(er(PR::TradeName)); }
+    bool HasTradeName() const { return !IsBlank(Er(PR::TradeName)); }
     // How much lower the payer's lines below a printed trade name go.
-    double d() const { return hasTradeName() ? 0.17 : 0.0; }
-    bool hasCompName() const { return !IsBlank(ee(PE::CompName)); }
+    double D() const { return HasTradeName() ? 0.17 : 0.0; }
+    bool HasCompName() const { return !IsBlank(Ee(PE::CompName)); }
     // The lower name line: the second name when there is one, else the payee's name.
-    QString secondNameLine() const { return hasCompName() ? ee(PE::CompName) : ee(PE::PayeeName); }
+    QString SecondNameLine() const { return HasCompName() ? Ee(PE::CompName) : Ee(PE::PayeeName); }
     // Address1 and a blank (31 characters at most), then Address2; 41 characters at most.
-    QString street() const { return ((er(PR::Address1) + u' ').left(31) + er(PR::Address2)).left(41); }
+    QString Street() const { return ((Er(PR::Address1) + u' ').left(31) + Er(PR::Address2)).left(41); }
     // The state code and a blank (3 characters at most), then the state number; 15 at most.
-    QString stateLine(PR name, PR id) const { return ((er(name) + u' ').left(3) + er(id)).left(15); }
-    QString tin() const { return IsValidEIN(er(PR::EmpIDNum)) ? er(PR::EmpIDNum) : er(PR::SocSecNum); }
-    double payerNameSize() const { return Fit(er(PR::PayerName), 3.2); }
-    double payeeNameSize() const { return Fit(ee(PE::PayeeName), 3.2); }
+    QString StateLine(PR name, PR id) const { return ((Er(name) + u' ').left(3) + Er(id)).left(15); }
+    QString Tin() const { return IsValidEIN(Er(PR::EmpIDNum)) ? Er(PR::EmpIDNum) : Er(PR::SocSecNum); }
+    double PayerNameSize() const { return fit(Er(PR::PayerName), 3.2); }
+    double PayeeNameSize() const { return fit(Ee(PE::PayeeName), 3.2); }
 };
 
 // One item of a form: what it prints where when its condition holds. x is inches from the
@@ -330,328 +330,328 @@ struct Row
     const char *font = "Courier New";
 };
 
-Row If(bool condition, Row row)
+Row onlyIf(bool condition, Row row)
 {
     row.printed = row.printed && condition;
     return row;
 }
 
-Row Mark(const char *item, bool set, double x, double y, TextAlign align = TextAlign::Left)
+Row mark(const char *item, bool set, double x, double y, TextAlign align = TextAlign::Left)
 {
     return Row{item, u"X"_s, x, y, 12.0, align, set};
 }
 
 // An amount box: printed when above 0.
-Row Money(const char *item, double value, double x, double y)
+Row money(const char *item, double value, double x, double y)
 {
-    return Row{item, Amount(value), x, y, 12.0, TextAlign::Left, value > 0.0};
+    return Row{item, amount(value), x, y, 12.0, TextAlign::Left, value > 0.0};
 }
 
-std::vector<Row> Rows1099NEC(const Filled &f)
+std::vector<Row> rows1099Nec(const Filled &f)
 {
-    const double d = f.d();
-    const double nameSize = f.payerNameSize();
-    const double payeeSize = f.payeeNameSize();
+    const double d = f.D();
+    const double nameSize = f.PayerNameSize();
+    const double payeeSize = f.PayeeNameSize();
     return {
-        Mark("CORRECTED", f.flag(PE::Corrected1099NEC), 3.16, -0.02),
-        {"payer name", Upper(f.er(PR::PayerName)), 0.6, 0.47, nameSize},
-        If(f.hasTradeName(), {"payer trade name", Upper(f.er(PR::TradeName)), 0.6, 0.67, nameSize}),
-        {"payer street", Upper(f.street()), 0.6, 0.67 + d},
+        mark("CORRECTED", f.Flag(PE::Corrected1099NEC), 3.16, -0.02),
+        {"payer name", upper(f.Er(PR::PayerName)), 0.6, 0.47, nameSize},
+        onlyIf(f.HasTradeName(), {"payer trade name", upper(f.Er(PR::TradeName)), 0.6, 0.67, nameSize}),
+        {"payer street", upper(f.Street()), 0.6, 0.67 + d},
         {"calendar year", u"22"_s, 5.75, 0.97},
-        {"payer city", Upper(f.er(PR::CityStZip)), 0.6, 0.84 + d},
-        {"payer's TIN", f.tin(), 0.6, 1.33},
-        {"recipient's TIN", f.ee(PE::SSN_IDNum), 2.3, 1.33},
-        Money("box 1 nonemployee compensation", f.amount(PE::F1099NEC1), 4.0, 1.33),
-        If(f.hasCompName(), {"recipient name, first line", Upper(f.ee(PE::PayeeName)), 0.6, 1.67, payeeSize}),
-        {"recipient name, second line", Upper(f.secondNameLine()), 0.6, 1.83, payeeSize},
-        Mark("box 2 direct sales", f.flag(PE::F1099NEC2), 6.42, 1.62),
-        {"recipient street", Upper(f.ee(PE::Address1)), 0.6, 2.17},
-        Money("box 4 federal income tax withheld", f.amount(PE::F1099NEC4), 4.0, 2.33),
-        {"recipient city", Upper(f.ee(PE::CityStZip)), 0.6, 2.5},
-        Money("box 5, first state", f.amount(PE::F1099NEC5_1), 4.0, 2.67),
-        {"box 6, first state", f.stateLine(PR::StateName1, PR::StateID1), 5.05, 2.67,
-         Fit(f.stateLine(PR::StateName1, PR::StateID1), 1.5)},
-        Money("box 7, first state", f.amount(PE::F1099NEC7_1), 6.85, 2.67),
-        {"account number", f.ee(PE::AcctNum1099NEC), 0.6, 2.85},
-        Mark("2nd TIN not.", f.flag(PE::SecTINnot1099NEC), 3.45, 2.85),
-        Money("box 5, second state", f.amount(PE::F1099NEC5_2), 4.0, 2.85),
-        {"box 6, second state", f.stateLine(PR::StateName2, PR::StateID2), 5.05, 2.85,
-         Fit(f.stateLine(PR::StateName2, PR::StateID2), 1.5)},
-        Money("box 7, second state", f.amount(PE::F1099NEC7_2), 6.85, 2.85),
+        {"payer city", upper(f.Er(PR::CityStZip)), 0.6, 0.84 + d},
+        {"payer's TIN", f.Tin(), 0.6, 1.33},
+        {"recipient's TIN", f.Ee(PE::SSN_IDNum), 2.3, 1.33},
+        money("box 1 nonemployee compensation", f.Amount(PE::F1099NEC1), 4.0, 1.33),
+        onlyIf(f.HasCompName(), {"recipient name, first line", upper(f.Ee(PE::PayeeName)), 0.6, 1.67, payeeSize}),
+        {"recipient name, second line", upper(f.SecondNameLine()), 0.6, 1.83, payeeSize},
+        mark("box 2 direct sales", f.Flag(PE::F1099NEC2), 6.42, 1.62),
+        {"recipient street", upper(f.Ee(PE::Address1)), 0.6, 2.17},
+        money("box 4 federal income tax withheld", f.Amount(PE::F1099NEC4), 4.0, 2.33),
+        {"recipient city", upper(f.Ee(PE::CityStZip)), 0.6, 2.5},
+        money("box 5, first state", f.Amount(PE::F1099NEC5_1), 4.0, 2.67),
+        {"box 6, first state", f.StateLine(PR::StateName1, PR::StateID1), 5.05, 2.67,
+         fit(f.StateLine(PR::StateName1, PR::StateID1), 1.5)},
+        money("box 7, first state", f.Amount(PE::F1099NEC7_1), 6.85, 2.67),
+        {"account number", f.Ee(PE::AcctNum1099NEC), 0.6, 2.85},
+        mark("2nd TIN not.", f.Flag(PE::SecTINnot1099NEC), 3.45, 2.85),
+        money("box 5, second state", f.Amount(PE::F1099NEC5_2), 4.0, 2.85),
+        {"box 6, second state", f.StateLine(PR::StateName2, PR::StateID2), 5.05, 2.85,
+         fit(f.StateLine(PR::StateName2, PR::StateID2), 1.5)},
+        money("box 7, second state", f.Amount(PE::F1099NEC7_2), 6.85, 2.85),
     };
 }
 
-std::vector<Row> Rows1099MISC(const Filled &f)
+std::vector<Row> rows1099Misc(const Filled &f)
 {
-    const double d = f.d();
-    const double nameSize = f.payerNameSize();
-    const double payeeSize = f.payeeNameSize();
+    const double d = f.D();
+    const double nameSize = f.PayerNameSize();
+    const double payeeSize = f.PayeeNameSize();
     return {
-        Mark("CORRECTED", f.flag(PE::Corrected1099MISC), 3.16, -0.02),
-        {"payer name", Upper(f.er(PR::PayerName)), 0.6, 0.5, nameSize},
-        If(f.hasTradeName(), {"payer trade name", Upper(f.er(PR::TradeName)), 0.6, 0.67, nameSize}),
-        {"payer street", Upper(f.street()), 0.6, 0.67 + d},
+        mark("CORRECTED", f.Flag(PE::Corrected1099MISC), 3.16, -0.02),
+        {"payer name", upper(f.Er(PR::PayerName)), 0.6, 0.5, nameSize},
+        onlyIf(f.HasTradeName(), {"payer trade name", upper(f.Er(PR::TradeName)), 0.6, 0.67, nameSize}),
+        {"payer street", upper(f.Street()), 0.6, 0.67 + d},
         {"calendar year", u"22"_s, 5.75, 0.97},
-        {"payer city", Upper(f.er(PR::CityStZip)), 0.6, 0.84 + d},
-        {"payer telephone", f.er(PR::PhoneNum), 0.6, 1.01 + d},
-        Money("box 1 rents", f.amount(PE::F1099MISC1), 4.05, 0.5),
-        Money("box 2 royalties", f.amount(PE::F1099MISC2), 4.05, 1.0),
-        Money("box 3 other income", f.amount(PE::F1099MISC3), 4.05, 1.33),
-        Money("box 4 federal income tax withheld", f.amount(PE::F1099MISC4), 5.45, 1.33),
-        {"payer's TIN", f.tin(), 0.6, 2.0},
-        {"recipient's TIN", f.ee(PE::SSN_IDNum), 2.3, 2.0},
-        Money("box 5 fishing boat proceeds", f.amount(PE::F1099MISC5), 4.05, 2.0),
-        Money("box 6 medical and health care payments", f.amount(PE::F1099MISC6), 5.45, 2.0),
-        If(f.hasCompName(), {"recipient name, first line", Upper(f.ee(PE::PayeeName)), 0.6, 2.33, payeeSize}),
-        {"recipient name, second line", Upper(f.secondNameLine()), 0.6, 2.5, payeeSize},
-        Mark("box 7 direct sales", f.flag(PE::F1099MISC7), 5.0, 2.5),
-        Money("box 8 substitute payments", f.amount(PE::F1099MISC8), 5.45, 2.5),
-        {"recipient street", Upper(f.ee(PE::Address1)), 0.6, 3.0},
-        Money("box 9 crop insurance proceeds", f.amount(PE::F1099MISC9), 4.05, 3.0),
-        Money("box 10 gross proceeds paid to an attorney", f.amount(PE::F1099MISC10), 5.45, 3.0),
-        {"recipient city", Upper(f.ee(PE::CityStZip)), 0.6, 3.5},
-        Money("box 11 fish purchased for resale", f.amount(PE::F1099MISC11), 4.05, 3.5),
-        Money("box 12 section 409A deferrals", f.amount(PE::F1099MISC12), 5.45, 3.5),
-        Mark("box 13 FATCA filing requirement", f.flag(PE::FATCA1099MISC), 3.5, 3.98),
-        Mark("2nd TIN not.", f.flag(PE::SecTINnot1099MISC), 3.5, 4.36),
-        Money("box 14 excess golden parachute payments", f.amount(PE::F1099MISC14), 4.05, 4.0),
-        Money("box 15 nonqualified deferred compensation", f.amount(PE::F1099MISC15), 5.45, 4.0),
-        Money("box 16, first state", f.amount(PE::F1099MISC16_1), 4.05, 4.33),
-        {"box 17, first state", f.stateLine(PR::StateName1, PR::StateID1), 5.45, 4.33,
-         Fit(f.stateLine(PR::StateName1, PR::StateID1), 1.15)},
-        Money("box 18, first state", f.amount(PE::F1099MISC18_1), 6.85, 4.33),
-        {"account number", f.ee(PE::AcctNum1099MISC), 0.6, 4.53},
-        Money("box 16, second state", f.amount(PE::F1099MISC16_2), 4.05, 4.53),
-        {"box 17, second state", f.stateLine(PR::StateName2, PR::StateID2), 5.45, 4.53,
-         Fit(f.stateLine(PR::StateName2, PR::StateID2), 1.15)},
-        Money("box 18, second state", f.amount(PE::F1099MISC18_2), 6.85, 4.53),
+        {"payer city", upper(f.Er(PR::CityStZip)), 0.6, 0.84 + d},
+        {"payer telephone", f.Er(PR::PhoneNum), 0.6, 1.01 + d},
+        money("box 1 rents", f.Amount(PE::F1099MISC1), 4.05, 0.5),
+        money("box 2 royalties", f.Amount(PE::F1099MISC2), 4.05, 1.0),
+        money("box 3 other income", f.Amount(PE::F1099MISC3), 4.05, 1.33),
+        money("box 4 federal income tax withheld", f.Amount(PE::F1099MISC4), 5.45, 1.33),
+        {"payer's TIN", f.Tin(), 0.6, 2.0},
+        {"recipient's TIN", f.Ee(PE::SSN_IDNum), 2.3, 2.0},
+        money("box 5 fishing boat proceeds", f.Amount(PE::F1099MISC5), 4.05, 2.0),
+        money("box 6 medical and health care payments", f.Amount(PE::F1099MISC6), 5.45, 2.0),
+        onlyIf(f.HasCompName(), {"recipient name, first line", upper(f.Ee(PE::PayeeName)), 0.6, 2.33, payeeSize}),
+        {"recipient name, second line", upper(f.SecondNameLine()), 0.6, 2.5, payeeSize},
+        mark("box 7 direct sales", f.Flag(PE::F1099MISC7), 5.0, 2.5),
+        money("box 8 substitute payments", f.Amount(PE::F1099MISC8), 5.45, 2.5),
+        {"recipient street", upper(f.Ee(PE::Address1)), 0.6, 3.0},
+        money("box 9 crop insurance proceeds", f.Amount(PE::F1099MISC9), 4.05, 3.0),
+        money("box 10 gross proceeds paid to an attorney", f.Amount(PE::F1099MISC10), 5.45, 3.0),
+        {"recipient city", upper(f.Ee(PE::CityStZip)), 0.6, 3.5},
+        money("box 11 fish purchased for resale", f.Amount(PE::F1099MISC11), 4.05, 3.5),
+        money("box 12 section 409A deferrals", f.Amount(PE::F1099MISC12), 5.45, 3.5),
+        mark("box 13 FATCA filing requirement", f.Flag(PE::FATCA1099MISC), 3.5, 3.98),
+        mark("2nd TIN not.", f.Flag(PE::SecTINnot1099MISC), 3.5, 4.36),
+        money("box 14 excess golden parachute payments", f.Amount(PE::F1099MISC14), 4.05, 4.0),
+        money("box 15 nonqualified deferred compensation", f.Amount(PE::F1099MISC15), 5.45, 4.0),
+        money("box 16, first state", f.Amount(PE::F1099MISC16_1), 4.05, 4.33),
+        {"box 17, first state", f.StateLine(PR::StateName1, PR::StateID1), 5.45, 4.33,
+         fit(f.StateLine(PR::StateName1, PR::StateID1), 1.15)},
+        money("box 18, first state", f.Amount(PE::F1099MISC18_1), 6.85, 4.33),
+        {"account number", f.Ee(PE::AcctNum1099MISC), 0.6, 4.53},
+        money("box 16, second state", f.Amount(PE::F1099MISC16_2), 4.05, 4.53),
+        {"box 17, second state", f.StateLine(PR::StateName2, PR::StateID2), 5.45, 4.53,
+         fit(f.StateLine(PR::StateName2, PR::StateID2), 1.15)},
+        money("box 18, second state", f.Amount(PE::F1099MISC18_2), 6.85, 4.53),
     };
 }
 
-std::vector<Row> Rows1099INT(const Filled &f)
+std::vector<Row> rows1099Int(const Filled &f)
 {
-    const double d = f.d();
-    const double payeeSize = f.payeeNameSize();
+    const double d = f.D();
+    const double payeeSize = f.PayeeNameSize();
     return {
-        Mark("CORRECTED", f.flag(PE::Corrected1099INT), 3.15, -0.03),
-        {"payer name", Upper(f.er(PR::PayerName)), 0.6, 0.5, f.payerNameSize()},
-        {"payer's RTN", f.er(PR::RTN), 4.1, 0.5},
-        If(f.hasTradeName(),
-           {"payer trade name", Upper(f.er(PR::TradeName)), 0.6, 0.67, Fit(f.er(PR::TradeName), 3.2)}),
-        {"payer street", Upper(f.street()), 0.6, 0.67 + d},
+        mark("CORRECTED", f.Flag(PE::Corrected1099INT), 3.15, -0.03),
+        {"payer name", upper(f.Er(PR::PayerName)), 0.6, 0.5, f.PayerNameSize()},
+        {"payer's RTN", f.Er(PR::RTN), 4.1, 0.5},
+        onlyIf(f.HasTradeName(),
+               {"payer trade name", upper(f.Er(PR::TradeName)), 0.6, 0.67, fit(f.Er(PR::TradeName), 3.2)}),
+        {"payer street", upper(f.Street()), 0.6, 0.67 + d},
         {"calendar year", u"22"_s, 6.0, 0.97},
-        {"payer city", Upper(f.er(PR::CityStZip)), 0.6, 0.84 + d},
-        {"payer telephone", f.er(PR::PhoneNum), 0.6, 1.01 + d},
-        Money("box 1 interest income", f.amount(PE::F1099INT1), 4.1, 1.0),
-        Money("box 2 early withdrawal penalty", f.amount(PE::F1099INT2), 4.1, 1.5),
-        {"payer's TIN", f.tin(), 0.6, 2.0},
-        {"recipient's TIN", f.ee(PE::SSN_IDNum), 2.3, 2.0},
-        Money("box 3 interest on U.S. Savings Bonds", f.amount(PE::F1099INT3), 4.1, 2.0),
-        If(f.hasCompName(), {"recipient name, first line", Upper(f.ee(PE::PayeeName)), 0.6, 2.33, payeeSize}),
-        {"recipient name, second line", Upper(f.secondNameLine()), 0.6, 2.5, payeeSize},
-        Money("box 4 federal income tax withheld", f.amount(PE::F1099INT4), 4.1, 2.33),
-        Money("box 5 investment expenses", f.amount(PE::F1099INT5), 5.5, 2.33),
-        {"recipient street", Upper(f.ee(PE::Address1)), 0.6, 3.0},
-        Money("box 6 foreign tax paid", f.amount(PE::F1099INT6), 4.1, 2.67),
-        {"box 7 foreign country", Upper(f.ee(PE::F1099INT7)), 5.5, 2.67},
-        {"recipient city", Upper(f.ee(PE::CityStZip)), 0.6, 3.5},
-        Money("box 8 tax-exempt interest", f.amount(PE::F1099INT8), 4.1, 3.17),
-        Money("box 9 specified private activity bond interest", f.amount(PE::F1099INT9), 5.5, 3.17),
-        Money("box 10 market discount", f.amount(PE::F1099INT10), 4.1, 3.67),
-        Money("box 11 bond premium", f.amount(PE::F1099INT11), 5.5, 3.67),
-        Mark("FATCA filing requirement", f.flag(PE::FATCA1099INT), 3.48, 3.98),
-        Money("box 12 bond premium on Treasury obligations", f.amount(PE::F1099INT12), 4.1, 4.0),
-        Money("box 13 bond premium on tax-exempt bond", f.amount(PE::F1099INT13), 5.5, 4.0),
-        Mark("2nd TIN not.", f.flag(PE::SecTINnot1099INT), 3.48, 4.34),
-        {"box 15 state, first", f.er(PR::StateName1), 5.4, 4.36},
-        {"box 16 state identification no., first", f.er(PR::StateID1), 5.7, 4.36, Fit(f.er(PR::StateID1), 0.85)},
-        Money("box 17 state tax withheld, first", f.amount(PE::F1099INT17_1), 6.85, 4.36),
-        {"account number", f.ee(PE::AcctNum1099INT), 0.6, 4.53},
-        {"box 14 CUSIP no.", f.ee(PE::F1099INT14), 4.1, 4.53, Fit(f.ee(PE::F1099INT14), 1.1)},
-        {"box 15 state, second", f.er(PR::StateName2), 5.4, 4.53},
-        {"box 16 state identification no., second", f.er(PR::StateID2), 5.7, 4.53, Fit(f.er(PR::StateID2), 0.85)},
-        Money("box 17 state tax withheld, second", f.amount(PE::F1099INT17_2), 6.85, 4.53),
+        {"payer city", upper(f.Er(PR::CityStZip)), 0.6, 0.84 + d},
+        {"payer telephone", f.Er(PR::PhoneNum), 0.6, 1.01 + d},
+        money("box 1 interest income", f.Amount(PE::F1099INT1), 4.1, 1.0),
+        money("box 2 early withdrawal penalty", f.Amount(PE::F1099INT2), 4.1, 1.5),
+        {"payer's TIN", f.Tin(), 0.6, 2.0},
+        {"recipient's TIN", f.Ee(PE::SSN_IDNum), 2.3, 2.0},
+        money("box 3 interest on U.S. Savings Bonds", f.Amount(PE::F1099INT3), 4.1, 2.0),
+        onlyIf(f.HasCompName(), {"recipient name, first line", upper(f.Ee(PE::PayeeName)), 0.6, 2.33, payeeSize}),
+        {"recipient name, second line", upper(f.SecondNameLine()), 0.6, 2.5, payeeSize},
+        money("box 4 federal income tax withheld", f.Amount(PE::F1099INT4), 4.1, 2.33),
+        money("box 5 investment expenses", f.Amount(PE::F1099INT5), 5.5, 2.33),
+        {"recipient street", upper(f.Ee(PE::Address1)), 0.6, 3.0},
+        money("box 6 foreign tax paid", f.Amount(PE::F1099INT6), 4.1, 2.67),
+        {"box 7 foreign country", upper(f.Ee(PE::F1099INT7)), 5.5, 2.67},
+        {"recipient city", upper(f.Ee(PE::CityStZip)), 0.6, 3.5},
+        money("box 8 tax-exempt interest", f.Amount(PE::F1099INT8), 4.1, 3.17),
+        money("box 9 specified private activity bond interest", f.Amount(PE::F1099INT9), 5.5, 3.17),
+        money("box 10 market discount", f.Amount(PE::F1099INT10), 4.1, 3.67),
+        money("box 11 bond premium", f.Amount(PE::F1099INT11), 5.5, 3.67),
+        mark("FATCA filing requirement", f.Flag(PE::FATCA1099INT), 3.48, 3.98),
+        money("box 12 bond premium on Treasury obligations", f.Amount(PE::F1099INT12), 4.1, 4.0),
+        money("box 13 bond premium on tax-exempt bond", f.Amount(PE::F1099INT13), 5.5, 4.0),
+        mark("2nd TIN not.", f.Flag(PE::SecTINnot1099INT), 3.48, 4.34),
+        {"box 15 state, first", f.Er(PR::StateName1), 5.4, 4.36},
+        {"box 16 state identification no., first", f.Er(PR::StateID1), 5.7, 4.36, fit(f.Er(PR::StateID1), 0.85)},
+        money("box 17 state tax withheld, first", f.Amount(PE::F1099INT17_1), 6.85, 4.36),
+        {"account number", f.Ee(PE::AcctNum1099INT), 0.6, 4.53},
+        {"box 14 CUSIP no.", f.Ee(PE::F1099INT14), 4.1, 4.53, fit(f.Ee(PE::F1099INT14), 1.1)},
+        {"box 15 state, second", f.Er(PR::StateName2), 5.4, 4.53},
+        {"box 16 state identification no., second", f.Er(PR::StateID2), 5.7, 4.53, fit(f.Er(PR::StateID2), 0.85)},
+        money("box 17 state tax withheld, second", f.Amount(PE::F1099INT17_2), 6.85, 4.53),
     };
 }
 
-std::vector<Row> Rows1099DIV(const Filled &f)
+std::vector<Row> rows1099Div(const Filled &f)
 {
-    const double d = f.d();
-    const double nameSize = f.payerNameSize();
-    const double payeeSize = f.payeeNameSize();
+    const double d = f.D();
+    const double nameSize = f.PayerNameSize();
+    const double payeeSize = f.PayeeNameSize();
     return {
-        Mark("CORRECTED", f.flag(PE::Corrected1099DIV), 3.14, -0.02),
-        {"payer name", Upper(f.er(PR::PayerName)), 0.6, 0.5, nameSize},
-        If(f.hasTradeName(), {"payer trade name", Upper(f.er(PR::TradeName)), 0.6, 0.67, nameSize}),
-        {"payer street", Upper(f.street()), 0.6, 0.67 + d},
+        mark("CORRECTED", f.Flag(PE::Corrected1099DIV), 3.14, -0.02),
+        {"payer name", upper(f.Er(PR::PayerName)), 0.6, 0.5, nameSize},
+        onlyIf(f.HasTradeName(), {"payer trade name", upper(f.Er(PR::TradeName)), 0.6, 0.67, nameSize}),
+        {"payer street", upper(f.Street()), 0.6, 0.67 + d},
         {"calendar year", u"22"_s, 5.75, 0.97},
-        {"payer city", Upper(f.er(PR::CityStZip)), 0.6, 0.84 + d},
-        {"payer telephone", f.er(PR::PhoneNum), 0.6, 1.01 + d},
-        Money("box 1a total ordinary dividends", f.amount(PE::F1099DIV1a), 4.1, 0.47),
-        Money("box 1b qualified dividends", f.amount(PE::F1099DIV1b), 4.1, 1.0),
-        Money("box 2a total capital gain distributions", f.amount(PE::F1099DIV2a), 4.1, 1.33),
-        Money("box 2b unrecaptured section 1250 gain", f.amount(PE::F1099DIV2b), 5.5, 1.33),
-        Money("box 2c section 1202 gain", f.amount(PE::F1099DIV2c), 4.1, 1.67),
-        Money("box 2d collectibles (28%) gain", f.amount(PE::F1099DIV2d), 5.5, 1.67),
-        {"payer's TIN", f.tin(), 0.6, 2.0},
-        {"recipient's TIN", f.ee(PE::SSN_IDNum), 2.3, 2.0},
-        Money("box 2e section 897 ordinary dividends", f.amount(PE::F1099DIV2e), 4.1, 2.0),
-        Money("box 2f section 897 capital gain", f.amount(PE::F1099DIV2f), 5.5, 2.0),
-        If(f.hasCompName(), {"recipient name, first line", Upper(f.ee(PE::PayeeName)), 0.6, 2.33, payeeSize}),
-        {"recipient name, second line", Upper(f.secondNameLine()), 0.6, 2.5, payeeSize},
-        Money("box 3 nondividend distributions", f.amount(PE::F1099DIV3), 4.1, 2.33),
-        Money("box 4 federal income tax withheld", f.amount(PE::F1099DIV4), 5.5, 2.33),
-        {"recipient street", Upper(f.ee(PE::Address1)), 0.6, 3.0},
-        Money("box 5 section 199A dividends", f.amount(PE::F1099DIV5), 4.1, 2.67),
-        Money("box 6 investment expenses", f.amount(PE::F1099DIV6), 5.5, 2.67),
-        Money("box 7 foreign tax paid", f.amount(PE::F1099DIV7), 4.1, 3.17),
-        {"box 8 foreign country", Upper(f.ee(PE::F1099DIV8)), 5.4, 3.17},
-        {"recipient city", Upper(f.ee(PE::CityStZip)), 0.6, 3.5},
-        Money("box 9 cash liquidation distributions", f.amount(PE::F1099DIV9), 4.1, 3.5),
-        Money("box 10 noncash liquidation distributions", f.amount(PE::F1099DIV10), 5.5, 3.5),
-        Mark("box 11 FATCA filing requirement", f.flag(PE::FATCA1099DIV), 3.44, 4.0),
-        Money("box 12 exempt-interest dividends", f.amount(PE::F1099DIV12), 4.1, 4.03),
-        Money("box 13 specified private activity bond interest dividends", f.amount(PE::F1099DIV13), 5.5, 4.03),
-        Mark("2nd TIN not.", f.flag(PE::SecTINnot1099DIV), 3.44, 4.36),
-        {"box 14 state, first", f.er(PR::StateName1), 4.1, 4.36},
-        {"box 15 state identification no., first", f.er(PR::StateID1), 4.4, 4.36, Fit(f.er(PR::StateID1), 0.8)},
-        Money("box 16 state tax withheld, first", f.amount(PE::F1099DIV16_1), 5.5, 4.36),
-        {"account number", f.ee(PE::AcctNum1099DIV), 0.6, 4.53},
-        {"box 14 state, second", f.er(PR::StateName2), 4.1, 4.53},
-        {"box 15 state identification no., second", f.er(PR::StateID2), 4.4, 4.53, Fit(f.er(PR::StateID2), 0.8)},
-        Money("box 16 state tax withheld, second", f.amount(PE::F1099DIV16_2), 5.5, 4.53),
+        {"payer city", upper(f.Er(PR::CityStZip)), 0.6, 0.84 + d},
+        {"payer telephone", f.Er(PR::PhoneNum), 0.6, 1.01 + d},
+        money("box 1a total ordinary dividends", f.Amount(PE::F1099DIV1a), 4.1, 0.47),
+        money("box 1b qualified dividends", f.Amount(PE::F1099DIV1b), 4.1, 1.0),
+        money("box 2a total capital gain distributions", f.Amount(PE::F1099DIV2a), 4.1, 1.33),
+        money("box 2b unrecaptured section 1250 gain", f.Amount(PE::F1099DIV2b), 5.5, 1.33),
+        money("box 2c section 1202 gain", f.Amount(PE::F1099DIV2c), 4.1, 1.67),
+        money("box 2d collectibles (28%) gain", f.Amount(PE::F1099DIV2d), 5.5, 1.67),
+        {"payer's TIN", f.Tin(), 0.6, 2.0},
+        {"recipient's TIN", f.Ee(PE::SSN_IDNum), 2.3, 2.0},
+        money("box 2e section 897 ordinary dividends", f.Amount(PE::F1099DIV2e), 4.1, 2.0),
+        money("box 2f section 897 capital gain", f.Amount(PE::F1099DIV2f), 5.5, 2.0),
+        onlyIf(f.HasCompName(), {"recipient name, first line", upper(f.Ee(PE::PayeeName)), 0.6, 2.33, payeeSize}),
+        {"recipient name, second line", upper(f.SecondNameLine()), 0.6, 2.5, payeeSize},
+        money("box 3 nondividend distributions", f.Amount(PE::F1099DIV3), 4.1, 2.33),
+        money("box 4 federal income tax withheld", f.Amount(PE::F1099DIV4), 5.5, 2.33),
+        {"recipient street", upper(f.Ee(PE::Address1)), 0.6, 3.0},
+        money("box 5 section 199A dividends", f.Amount(PE::F1099DIV5), 4.1, 2.67),
+        money("box 6 investment expenses", f.Amount(PE::F1099DIV6), 5.5, 2.67),
+        money("box 7 foreign tax paid", f.Amount(PE::F1099DIV7), 4.1, 3.17),
+        {"box 8 foreign country", upper(f.Ee(PE::F1099DIV8)), 5.4, 3.17},
+        {"recipient city", upper(f.Ee(PE::CityStZip)), 0.6, 3.5},
+        money("box 9 cash liquidation distributions", f.Amount(PE::F1099DIV9), 4.1, 3.5),
+        money("box 10 noncash liquidation distributions", f.Amount(PE::F1099DIV10), 5.5, 3.5),
+        mark("box 11 FATCA filing requirement", f.Flag(PE::FATCA1099DIV), 3.44, 4.0),
+        money("box 12 exempt-interest dividends", f.Amount(PE::F1099DIV12), 4.1, 4.03),
+        money("box 13 specified private activity bond interest dividends", f.Amount(PE::F1099DIV13), 5.5, 4.03),
+        mark("2nd TIN not.", f.Flag(PE::SecTINnot1099DIV), 3.44, 4.36),
+        {"box 14 state, first", f.Er(PR::StateName1), 4.1, 4.36},
+        {"box 15 state identification no., first", f.Er(PR::StateID1), 4.4, 4.36, fit(f.Er(PR::StateID1), 0.8)},
+        money("box 16 state tax withheld, first", f.Amount(PE::F1099DIV16_1), 5.5, 4.36),
+        {"account number", f.Ee(PE::AcctNum1099DIV), 0.6, 4.53},
+        {"box 14 state, second", f.Er(PR::StateName2), 4.1, 4.53},
+        {"box 15 state identification no., second", f.Er(PR::StateID2), 4.4, 4.53, fit(f.Er(PR::StateID2), 0.8)},
+        money("box 16 state tax withheld, second", f.Amount(PE::F1099DIV16_2), 5.5, 4.53),
     };
 }
 
 // The lender is the payer; the borrower's address prints as typed.
-std::vector<Row> Rows1098(const Filled &f)
+std::vector<Row> rows1098(const Filled &f)
 {
-    const double d = f.d();
-    const double nameSize = f.payerNameSize();
-    const double payeeSize = f.payeeNameSize();
-    const QString street = Upper(f.street());
+    const double d = f.D();
+    const double nameSize = f.PayerNameSize();
+    const double payeeSize = f.PayeeNameSize();
+    const QString street = upper(f.Street());
     return {
-        Mark("CORRECTED", f.flag(PE::Corrected1098), 3.13, -0.02),
-        {"lender's name", Upper(f.er(PR::PayerName)), 0.6, 0.5, nameSize},
-        If(f.hasTradeName(), {"lender's trade name", Upper(f.er(PR::TradeName)), 0.6, 0.67, nameSize}),
-        {"lender's street", street, 0.6, 0.67 + d, Fit(street, 3.2)},
+        mark("CORRECTED", f.Flag(PE::Corrected1098), 3.13, -0.02),
+        {"lender's name", upper(f.Er(PR::PayerName)), 0.6, 0.5, nameSize},
+        onlyIf(f.HasTradeName(), {"lender's trade name", upper(f.Er(PR::TradeName)), 0.6, 0.67, nameSize}),
+        {"lender's street", street, 0.6, 0.67 + d, fit(street, 3.2)},
         {"calendar year", u"22"_s, 5.75, 0.97},
-        {"lender's city", Upper(f.er(PR::CityStZip)), 0.6, 0.84 + d},
-        {"lender's telephone", f.er(PR::PhoneNum), 0.6, 1.01 + d},
-        {"recipient's (lender's) TIN", f.tin(), 0.6, 2.0},
-        {"payer's (borrower's) TIN", f.ee(PE::SSN_IDNum), 2.3, 2.0},
-        If(f.hasCompName(), {"borrower name, first line", Upper(f.ee(PE::PayeeName)), 0.6, 2.33, payeeSize}),
-        {"borrower name, second line", Upper(f.secondNameLine()), 0.6, 2.5, payeeSize},
-        {"borrower street", f.ee(PE::Address1), 0.6, 3.0},
-        {"borrower city", f.ee(PE::CityStZip), 0.6, 3.5},
-        Money("box 1 mortgage interest received", f.amount(PE::F1098_1), 4.1, 1.33),
-        Money("box 2 outstanding mortgage principal", f.amount(PE::F1098_2), 4.1, 1.75),
-        {"box 3 mortgage origination date", f.ee(PE::F1098_3), 5.4, 1.75},
-        Money("box 4 refund of overpaid interest", f.amount(PE::F1098_4), 4.1, 2.17),
-        Money("box 5 mortgage insurance premiums", f.amount(PE::F1098_5), 5.4, 2.17),
-        Money("box 6 points paid on purchase of principal residence", f.amount(PE::F1098_6), 4.1, 2.5),
-        Mark("box 7 property address same as borrower's", f.flag(PE::F1098_7), 4.02, 2.68),
-        {"box 8 property address, line 1", Upper(f.ee(PE::F1098_8_1)), 4.0, 3.5},
-        {"box 8 property address, line 2", Upper(f.ee(PE::F1098_8_2)), 4.0, 3.67},
-        {"box 8 property address, line 3", Upper(f.ee(PE::F1098_8_3)), 4.0, 3.83},
-        {"box 8 property address, line 4", Upper(f.ee(PE::F1098_8_4)), 4.0, 4.0},
-        {"box 8 property address, line 5", Upper(f.ee(PE::F1098_8_5)), 4.0, 4.17},
-        {"box 8 property address, line 6", Upper(f.ee(PE::F1098_8_6)), 4.0, 4.33},
-        {"box 8 property address, line 7", Upper(f.ee(PE::F1098_8_7)), 4.0, 4.5},
+        {"lender's city", upper(f.Er(PR::CityStZip)), 0.6, 0.84 + d},
+        {"lender's telephone", f.Er(PR::PhoneNum), 0.6, 1.01 + d},
+        {"recipient's (lender's) TIN", f.Tin(), 0.6, 2.0},
+        {"payer's (borrower's) TIN", f.Ee(PE::SSN_IDNum), 2.3, 2.0},
+        onlyIf(f.HasCompName(), {"borrower name, first line", upper(f.Ee(PE::PayeeName)), 0.6, 2.33, payeeSize}),
+        {"borrower name, second line", upper(f.SecondNameLine()), 0.6, 2.5, payeeSize},
+        {"borrower street", f.Ee(PE::Address1), 0.6, 3.0},
+        {"borrower city", f.Ee(PE::CityStZip), 0.6, 3.5},
+        money("box 1 mortgage interest received", f.Amount(PE::F1098_1), 4.1, 1.33),
+        money("box 2 outstanding mortgage principal", f.Amount(PE::F1098_2), 4.1, 1.75),
+        {"box 3 mortgage origination date", f.Ee(PE::F1098_3), 5.4, 1.75},
+        money("box 4 refund of overpaid interest", f.Amount(PE::F1098_4), 4.1, 2.17),
+        money("box 5 mortgage insurance premiums", f.Amount(PE::F1098_5), 5.4, 2.17),
+        money("box 6 points paid on purchase of principal residence", f.Amount(PE::F1098_6), 4.1, 2.5),
+        mark("box 7 property address same as borrower's", f.Flag(PE::F1098_7), 4.02, 2.68),
+        {"box 8 property address, line 1", upper(f.Ee(PE::F1098_8_1)), 4.0, 3.5},
+        {"box 8 property address, line 2", upper(f.Ee(PE::F1098_8_2)), 4.0, 3.67},
+        {"box 8 property address, line 3", upper(f.Ee(PE::F1098_8_3)), 4.0, 3.83},
+        {"box 8 property address, line 4", upper(f.Ee(PE::F1098_8_4)), 4.0, 4.0},
+        {"box 8 property address, line 5", upper(f.Ee(PE::F1098_8_5)), 4.0, 4.17},
+        {"box 8 property address, line 6", upper(f.Ee(PE::F1098_8_6)), 4.0, 4.33},
+        {"box 8 property address, line 7", upper(f.Ee(PE::F1098_8_7)), 4.0, 4.5},
         {"box 9 number of properties", QString::number(f.payee.integer(PE::F1098_9)), 0.6, 4.0},
-        {"box 10 other", f.ee(PE::F1098_10), 2.3, 3.83, Fit(f.ee(PE::F1098_10), 1.5)},
-        {"account number", f.ee(PE::AcctNum1098), 0.6, 4.5},
-        If(IsValidDate(f.ee(PE::F1098_11)), {"box 11 mortgage acquisition date", f.ee(PE::F1098_11), 6.7, 4.5}),
+        {"box 10 other", f.Ee(PE::F1098_10), 2.3, 3.83, fit(f.Ee(PE::F1098_10), 1.5)},
+        {"account number", f.Ee(PE::AcctNum1098), 0.6, 4.5},
+        onlyIf(IsValidDate(f.Ee(PE::F1098_11)), {"box 11 mortgage acquisition date", f.Ee(PE::F1098_11), 6.7, 4.5}),
     };
 }
 
 // No tax year; the two box 2b marks and the distribution code are centred.
-std::vector<Row> Rows1099R(const Filled &f)
+std::vector<Row> rows1099R(const Filled &f)
 {
-    const double d = f.d();
-    const double nameSize = f.payerNameSize();
-    const double payeeSize = f.payeeNameSize();
-    const QString box8 = Amount(f.amount(PE::F1099R8));
+    const double d = f.D();
+    const double nameSize = f.PayerNameSize();
+    const double payeeSize = f.PayeeNameSize();
+    const QString box8 = amount(f.Amount(PE::F1099R8));
     const int box8a = f.payee.integer(PE::F1099R8a);
     const int box9a = f.payee.integer(PE::F1099R9a);
-    const QString paid = f.ee(PE::F1099RDOP);
+    const QString paid = f.Ee(PE::F1099RDOP);
     return {
-        Mark("CORRECTED", f.flag(PE::Corrected1099R), 3.17, 0.0),
-        {"payer name", Upper(f.er(PR::PayerName)), 0.6, 0.5, nameSize},
-        If(f.hasTradeName(), {"payer trade name", Upper(f.er(PR::TradeName)), 0.6, 0.67, nameSize}),
-        {"payer street", Upper(f.street()), 0.6, 0.67 + d},
-        {"payer city", Upper(f.er(PR::CityStZip)), 0.6, 0.84 + d},
-        {"payer telephone", f.er(PR::PhoneNum), 0.6, 1.01 + d},
-        {"box 1 gross distribution", Amount(f.amount(PE::F1099R1)), 4.0, 0.5},
-        Money("box 2a taxable amount", f.amount(PE::F1099R2), 4.0, 1.0),
-        Mark("box 2b taxable amount not determined", f.flag(PE::F1099R2b1), 5.02, 1.29, TextAlign::Center),
-        Mark("box 2b total distribution", f.flag(PE::F1099R2b2), 6.22, 1.29, TextAlign::Center),
-        {"payer's TIN", f.tin(), 0.6, 2.02},
-        {"recipient's TIN", f.ee(PE::SSN_IDNum), 2.3, 2.02},
-        Money("box 3 capital gain", f.amount(PE::F1099R3), 4.0, 2.02),
-        Money("box 4 federal income tax withheld", f.amount(PE::F1099R4), 5.4, 2.02),
-        If(f.hasCompName(), {"recipient name, first line", Upper(f.ee(PE::PayeeName)), 0.6, 2.52, payeeSize}),
-        {"recipient name, second line", Upper(f.secondNameLine()), 0.65, 2.69, payeeSize},
-        Money("box 5 employee contributions", f.amount(PE::F1099R5), 4.0, 2.69),
-        Money("box 6 net unrealized appreciation", f.amount(PE::F1099R6), 5.4, 2.69),
-        {"recipient street", Upper(f.ee(PE::Address1)), 0.6, 3.19},
-        {"box 7 distribution code", f.ee(PE::F1099R7), 4.4, 3.19, 12.0, TextAlign::Center},
-        Mark("box 7 IRA/SEP/SIMPLE", f.flag(PE::F1099R7a), 5.0, 3.17),
-        If(f.amount(PE::F1099R8) > 0.0, {"box 8 other, amount", box8, 5.4, 3.17, Fit(box8, 0.6)}),
-        If(box8a > 0, {"box 8 other, percent", QString::number(box8a), 6.2, 3.17}),
-        {"recipient city", Upper(f.ee(PE::CityStZip)), 0.6, 3.52},
-        If(box9a > 0, {"box 9a your percentage of total distribution", QString::number(box9a), 4.8, 3.52}),
-        Money("box 9b total employee contributions", f.amount(PE::F1099R9b), 5.4, 3.52),
-        Money("box 10 amount allocable to IRR", f.amount(PE::F1099R10), 0.6, 4.02),
-        {"box 11 1st year of designated Roth contributions", f.ee(PE::F1099R11), 2.3, 4.02},
-        Mark("box 12 FATCA filing requirement", f.flag(PE::FATCA1099R), 3.42, 4.0),
-        Money("box 14 state tax withheld, first", f.amount(PE::F1099R14_1), 4.0, 3.86),
-        {"box 15 state/payer's state no., first", f.stateLine(PR::StateName1, PR::StateID1), 5.4, 3.86,
-         Fit(f.stateLine(PR::StateName1, PR::StateID1), 1.15)},
-        Money("box 16 state distribution, first", f.amount(PE::F1099R16_1), 6.8, 3.86),
-        Money("box 14 state tax withheld, second", f.amount(PE::F1099R14_2), 4.0, 4.03),
-        {"box 15 state/payer's state no., second", f.stateLine(PR::StateName2, PR::StateID2), 5.4, 4.03,
-         Fit(f.stateLine(PR::StateName2, PR::StateID2), 1.15)},
-        Money("box 16 state distribution, second", f.amount(PE::F1099R16_2), 6.8, 4.03),
-        Money("box 17 local tax withheld, first", f.amount(PE::F1099R17_1), 4.0, 4.36),
-        {"box 18 name of locality, first", f.er(PR::Locality1), 5.4, 4.36},
-        Money("box 19 local distribution, first", f.amount(PE::F1099R19_1), 6.8, 4.36),
-        {"account number", f.ee(PE::AcctNum1099R), 0.6, 4.53},
-        If(IsValidDate(paid), {"box 13 date of payment", paid, 3.05, 4.53, Fit(paid, 0.75)}),
-        Money("box 17 local tax withheld, second", f.amount(PE::F1099R17_2), 4.0, 4.53),
-        {"box 18 name of locality, second", f.er(PR::Locality2), 5.4, 4.53},
-        Money("box 19 local distribution, second", f.amount(PE::F1099R19_2), 6.8, 4.53),
+        mark("CORRECTED", f.Flag(PE::Corrected1099R), 3.17, 0.0),
+        {"payer name", upper(f.Er(PR::PayerName)), 0.6, 0.5, nameSize},
+        onlyIf(f.HasTradeName(), {"payer trade name", upper(f.Er(PR::TradeName)), 0.6, 0.67, nameSize}),
+        {"payer street", upper(f.Street()), 0.6, 0.67 + d},
+        {"payer city", upper(f.Er(PR::CityStZip)), 0.6, 0.84 + d},
+        {"payer telephone", f.Er(PR::PhoneNum), 0.6, 1.01 + d},
+        {"box 1 gross distribution", amount(f.Amount(PE::F1099R1)), 4.0, 0.5},
+        money("box 2a taxable amount", f.Amount(PE::F1099R2), 4.0, 1.0),
+        mark("box 2b taxable amount not determined", f.Flag(PE::F1099R2b1), 5.02, 1.29, TextAlign::Center),
+        mark("box 2b total distribution", f.Flag(PE::F1099R2b2), 6.22, 1.29, TextAlign::Center),
+        {"payer's TIN", f.Tin(), 0.6, 2.02},
+        {"recipient's TIN", f.Ee(PE::SSN_IDNum), 2.3, 2.02},
+        money("box 3 capital gain", f.Amount(PE::F1099R3), 4.0, 2.02),
+        money("box 4 federal income tax withheld", f.Amount(PE::F1099R4), 5.4, 2.02),
+        onlyIf(f.HasCompName(), {"recipient name, first line", upper(f.Ee(PE::PayeeName)), 0.6, 2.52, payeeSize}),
+        {"recipient name, second line", upper(f.SecondNameLine()), 0.65, 2.69, payeeSize},
+        money("box 5 employee contributions", f.Amount(PE::F1099R5), 4.0, 2.69),
+        money("box 6 net unrealized appreciation", f.Amount(PE::F1099R6), 5.4, 2.69),
+        {"recipient street", upper(f.Ee(PE::Address1)), 0.6, 3.19},
+        {"box 7 distribution code", f.Ee(PE::F1099R7), 4.4, 3.19, 12.0, TextAlign::Center},
+        mark("box 7 IRA/SEP/SIMPLE", f.Flag(PE::F1099R7a), 5.0, 3.17),
+        onlyIf(f.Amount(PE::F1099R8) > 0.0, {"box 8 other, amount", box8, 5.4, 3.17, fit(box8, 0.6)}),
+        onlyIf(box8a > 0, {"box 8 other, percent", QString::number(box8a), 6.2, 3.17}),
+        {"recipient city", upper(f.Ee(PE::CityStZip)), 0.6, 3.52},
+        onlyIf(box9a > 0, {"box 9a your percentage of total distribution", QString::number(box9a), 4.8, 3.52}),
+        money("box 9b total employee contributions", f.Amount(PE::F1099R9b), 5.4, 3.52),
+        money("box 10 amount allocable to IRR", f.Amount(PE::F1099R10), 0.6, 4.02),
+        {"box 11 1st year of designated Roth contributions", f.Ee(PE::F1099R11), 2.3, 4.02},
+        mark("box 12 FATCA filing requirement", f.Flag(PE::FATCA1099R), 3.42, 4.0),
+        money("box 14 state tax withheld, first", f.Amount(PE::F1099R14_1), 4.0, 3.86),
+        {"box 15 state/payer's state no., first", f.StateLine(PR::StateName1, PR::StateID1), 5.4, 3.86,
+         fit(f.StateLine(PR::StateName1, PR::StateID1), 1.15)},
+        money("box 16 state distribution, first", f.Amount(PE::F1099R16_1), 6.8, 3.86),
+        money("box 14 state tax withheld, second", f.Amount(PE::F1099R14_2), 4.0, 4.03),
+        {"box 15 state/payer's state no., second", f.StateLine(PR::StateName2, PR::StateID2), 5.4, 4.03,
+         fit(f.StateLine(PR::StateName2, PR::StateID2), 1.15)},
+        money("box 16 state distribution, second", f.Amount(PE::F1099R16_2), 6.8, 4.03),
+        money("box 17 local tax withheld, first", f.Amount(PE::F1099R17_1), 4.0, 4.36),
+        {"box 18 name of locality, first", f.Er(PR::Locality1), 5.4, 4.36},
+        money("box 19 local distribution, first", f.Amount(PE::F1099R19_1), 6.8, 4.36),
+        {"account number", f.Ee(PE::AcctNum1099R), 0.6, 4.53},
+        onlyIf(IsValidDate(paid), {"box 13 date of payment", paid, 3.05, 4.53, fit(paid, 0.75)}),
+        money("box 17 local tax withheld, second", f.Amount(PE::F1099R17_2), 4.0, 4.53),
+        {"box 18 name of locality, second", f.Er(PR::Locality2), 5.4, 4.53},
+        money("box 19 local distribution, second", f.Amount(PE::F1099R19_2), 6.8, 4.53),
     };
 }
 
 // No trade name, so nothing moves down by it; the lower name line has three items.
-std::vector<Row> Rows1099S(const Filled &f)
+std::vector<Row> rows1099S(const Filled &f)
 {
-    const double payeeSize = f.payeeNameSize();
+    const double payeeSize = f.PayeeNameSize();
     return {
-        Mark("CORRECTED", f.flag(PE::Corrected1099S), 3.16, 0.0),
-        {"filer's name", Upper(f.er(PR::PayerName)), 0.6, 0.5, f.payerNameSize()},
-        {"filer's street", Upper(f.street()), 0.6, 0.67},
+        mark("CORRECTED", f.Flag(PE::Corrected1099S), 3.16, 0.0),
+        {"filer's name", upper(f.Er(PR::PayerName)), 0.6, 0.5, f.PayerNameSize()},
+        {"filer's street", upper(f.Street()), 0.6, 0.67},
         {"calendar year", u"22"_s, 5.75, 1.0},
-        {"filer's city", Upper(f.er(PR::CityStZip)), 0.6, 0.84},
-        {"filer's telephone", f.er(PR::PhoneNum), 0.6, 1.01},
-        {"box 1 date of closing", f.ee(PE::F1099S1), 4.1, 0.5},
-        {"box 2 gross proceeds", Amount(f.amount(PE::F1099S2)), 4.1, 1.0},
-        {"filer's TIN", f.tin(), 0.6, 1.33},
-        {"transferor's TIN", f.ee(PE::SSN_IDNum), 2.3, 1.33},
-        {"box 3 address or legal description, line 1", Upper(f.ee(PE::F1099S3_1)), 4.1, 1.33},
-        {"box 3, line 2", Upper(f.ee(PE::F1099S3_2)), 4.1, 1.5},
-        {"box 3, line 3", Upper(f.ee(PE::F1099S3_3)), 4.1, 1.67},
-        If(f.hasCompName(), {"transferor name, first line", Upper(f.ee(PE::PayeeName)), 0.6, 1.67, payeeSize}),
-        If(!f.hasCompName(), {"transferor name alone", Upper(f.ee(PE::PayeeName)), 0.6, 1.83, payeeSize}),
-        If(f.hasCompName(),
-           {"transferor name, second line", Upper(f.ee(PE::CompName)), 0.6, 1.83, Fit(f.ee(PE::CompName), 3.2)}),
-        Mark("box 4 transferor received property or services", f.flag(PE::F1099S4), 6.47, 2.0),
-        {"transferor street", Upper(f.ee(PE::Address1)), 0.6, 2.17},
-        Mark("box 5 transferor is a foreign person", f.flag(PE::F1099S5), 6.47, 2.46),
-        {"transferor city", Upper(f.ee(PE::CityStZip)), 0.6, 2.5},
-        {"account number", f.ee(PE::AcctNum1099S), 0.6, 2.83},
-        Money("box 6 buyer's part of real estate tax", f.amount(PE::F1099S6), 4.1, 2.83),
+        {"filer's city", upper(f.Er(PR::CityStZip)), 0.6, 0.84},
+        {"filer's telephone", f.Er(PR::PhoneNum), 0.6, 1.01},
+        {"box 1 date of closing", f.Ee(PE::F1099S1), 4.1, 0.5},
+        {"box 2 gross proceeds", amount(f.Amount(PE::F1099S2)), 4.1, 1.0},
+        {"filer's TIN", f.Tin(), 0.6, 1.33},
+        {"transferor's TIN", f.Ee(PE::SSN_IDNum), 2.3, 1.33},
+        {"box 3 address or legal description, line 1", upper(f.Ee(PE::F1099S3_1)), 4.1, 1.33},
+        {"box 3, line 2", upper(f.Ee(PE::F1099S3_2)), 4.1, 1.5},
+        {"box 3, line 3", upper(f.Ee(PE::F1099S3_3)), 4.1, 1.67},
+        onlyIf(f.HasCompName(), {"transferor name, first line", upper(f.Ee(PE::PayeeName)), 0.6, 1.67, payeeSize}),
+        onlyIf(!f.HasCompName(), {"transferor name alone", upper(f.Ee(PE::PayeeName)), 0.6, 1.83, payeeSize}),
+        onlyIf(f.HasCompName(),
+               {"transferor name, second line", upper(f.Ee(PE::CompName)), 0.6, 1.83, fit(f.Ee(PE::CompName), 3.2)}),
+        mark("box 4 transferor received property or services", f.Flag(PE::F1099S4), 6.47, 2.0),
+        {"transferor street", upper(f.Ee(PE::Address1)), 0.6, 2.17},
+        mark("box 5 transferor is a foreign person", f.Flag(PE::F1099S5), 6.47, 2.46),
+        {"transferor city", upper(f.Ee(PE::CityStZip)), 0.6, 2.5},
+        {"account number", f.Ee(PE::AcctNum1099S), 0.6, 2.83},
+        money("box 6 buyer's part of real estate tax", f.Amount(PE::F1099S6), 4.1, 2.83),
     };
 }
 
@@ -670,7 +670,7 @@ const TypeCell kTypeCells[] = {
     {FormType::Form1099S, 4.02, 4.9},
 };
 
-const TypeCell &CellOf(FormType type)
+const TypeCell &cellOf(FormType type)
 {
     for (const TypeCell &cell : kTypeCells)
         if (cell.type == type)
@@ -679,31 +679,31 @@ const TypeCell &CellOf(FormType type)
 }
 
 // The 1096: positions from the sheet's top; the signer's name in the script face.
-std::vector<Row> Rows1096(const TPayerRecord &payer, const TransmittalFigures &figures)
+std::vector<Row> rows1096(const TPayerRecord &payer, const TransmittalFigures &figures)
 {
     const auto er = [&payer](PR field) { return payer.text(field); };
     const bool ein = IsValidEIN(er(PR::EmpIDNum));
     const bool signer = payer.flag(PR::SignerPresent);
-    const TypeCell &cell = CellOf(figures.formType);
+    const TypeCell &cell = cellOf(figures.formType);
     return {
-        {"filer's name", Upper(er(PR::PayerName)), 0.8, 1.47, Fit(er(PR::PayerName), 3.9)},
-        {"filer's name, second line", Upper(er(PR::TradeName)), 0.8, 1.63, Fit(er(PR::TradeName), 3.9)},
-        {"street address, first line", Upper(er(PR::Address1)), 0.8, 1.97},
-        {"street address, second line", Upper(er(PR::Address2)), 0.8, 2.13},
-        {"city, state and ZIP", Upper(er(PR::CityStZip)), 0.8, 2.47},
-        {"name of person to contact", Upper(er(PR::Contact)), 0.6, 2.8, Fit(er(PR::Contact), 2.47)},
-        If(IsValidPhone(er(PR::PhoneNum)), {"telephone number", er(PR::PhoneNum), 3.4, 2.8}),
-        {"email address", er(PR::Email), 0.6, 3.13, Fit(er(PR::Email), 2.47)},
-        If(IsValidPhone(er(PR::FaxNum)), {"fax number", er(PR::FaxNum), 3.4, 3.12}),
-        If(ein, {"box 1 employer identification number", er(PR::EmpIDNum), 0.6, 3.47}),
-        If(!ein, {"box 2 social security number", er(PR::SocSecNum), 2.1, 3.47}),
+        {"filer's name", upper(er(PR::PayerName)), 0.8, 1.47, fit(er(PR::PayerName), 3.9)},
+        {"filer's name, second line", upper(er(PR::TradeName)), 0.8, 1.63, fit(er(PR::TradeName), 3.9)},
+        {"street address, first line", upper(er(PR::Address1)), 0.8, 1.97},
+        {"street address, second line", upper(er(PR::Address2)), 0.8, 2.13},
+        {"city, state and ZIP", upper(er(PR::CityStZip)), 0.8, 2.47},
+        {"name of person to contact", upper(er(PR::Contact)), 0.6, 2.8, fit(er(PR::Contact), 2.47)},
+        onlyIf(IsValidPhone(er(PR::PhoneNum)), {"telephone number", er(PR::PhoneNum), 3.4, 2.8}),
+        {"email address", er(PR::Email), 0.6, 3.13, fit(er(PR::Email), 2.47)},
+        onlyIf(IsValidPhone(er(PR::FaxNum)), {"fax number", er(PR::FaxNum), 3.4, 3.12}),
+        onlyIf(ein, {"box 1 employer identification number", er(PR::EmpIDNum), 0.6, 3.47}),
+        onlyIf(!ein, {"box 2 social security number", er(PR::SocSecNum), 2.1, 3.47}),
         {"box 3 total number of forms", QString::number(figures.formCount), 4.4, 3.47, 12.0, TextAlign::Right},
-        Money("box 4 federal income tax withheld", figures.totalWithheld, 4.7, 3.47),
-        {"box 5 total amount reported", Amount(figures.totalAmount), 6.1, 3.47},
-        Mark("form type", true, cell.x, cell.y),
-        If(signer, {"signature", er(PR::SignerName), 1.1, 6.14, 22.0, TextAlign::Left, true, "Coronet"}),
-        If(signer, {"title", er(PR::SignerTitle), 5.0, 6.14, Fit(er(PR::SignerTitle), 1.3)}),
-        If(signer, {"date", figures.today.toString(u"MM/dd/yyyy"_s), 6.7, 6.14}),
+        money("box 4 federal income tax withheld", figures.totalWithheld, 4.7, 3.47),
+        {"box 5 total amount reported", amount(figures.totalAmount), 6.1, 3.47},
+        mark("form type", true, cell.x, cell.y),
+        onlyIf(signer, {"signature", er(PR::SignerName), 1.1, 6.14, 22.0, TextAlign::Left, true, "Coronet"}),
+        onlyIf(signer, {"title", er(PR::SignerTitle), 5.0, 6.14, fit(er(PR::SignerTitle), 1.3)}),
+        onlyIf(signer, {"date", figures.today.toString(u"MM/dd/yyyy"_s), 6.7, 6.14}),
     };
 }
 
@@ -717,26 +717,26 @@ struct FormStock
     PE formBox; // a box that alone gives the payee a form
 };
 
-const std::vector<FormStock> &Stocks()
+const std::vector<FormStock> &stocks()
 {
     static const std::vector<FormStock> stocks{
-        {FormType::Form1099NEC, "1099-NEC", {0.47, 4.2, 7.9}, Rows1099NEC, PE::F1099NEC1},
-        {FormType::Form1099MISC, "1099-MISC", {0.5, 6.05}, Rows1099MISC, PE::F1099MISC1},
-        {FormType::Form1099INT, "1099-INT", {0.5, 6.05}, Rows1099INT, PE::F1099INT1},
-        {FormType::Form1099DIV, "1099-DIV", {0.5, 6.05}, Rows1099DIV, PE::F1099DIV1a},
-        {FormType::Form1098, "1098", {0.5, 6.03}, Rows1098, PE::F1098_1},
-        {FormType::Form1099R, "1099-R", {0.5, 6.03}, Rows1099R, PE::F1099R1},
-        {FormType::Form1099S, "1099-S", {0.5, 4.2, 7.9}, Rows1099S, PE::F1099S2},
+        {FormType::Form1099NEC, "1099-NEC", {0.47, 4.2, 7.9}, rows1099Nec, PE::F1099NEC1},
+        {FormType::Form1099MISC, "1099-MISC", {0.5, 6.05}, rows1099Misc, PE::F1099MISC1},
+        {FormType::Form1099INT, "1099-INT", {0.5, 6.05}, rows1099Int, PE::F1099INT1},
+        {FormType::Form1099DIV, "1099-DIV", {0.5, 6.05}, rows1099Div, PE::F1099DIV1a},
+        {FormType::Form1098, "1098", {0.5, 6.03}, rows1098, PE::F1098_1},
+        {FormType::Form1099R, "1099-R", {0.5, 6.03}, rows1099R, PE::F1099R1},
+        {FormType::Form1099S, "1099-S", {0.5, 4.2, 7.9}, rows1099S, PE::F1099S2},
     };
     return stocks;
 }
 
-const FormStock &StockOf(FormType type)
+const FormStock &stockOf(FormType type)
 {
-    for (const FormStock &stock : Stocks())
+    for (const FormStock &stock : stocks())
         if (stock.type == type)
             return stock;
-    return Stocks().front();
+    return stocks().front();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -750,7 +750,7 @@ struct PrintedForms
     std::vector<Page> pages;
 };
 
-std::vector<Page> PagesOf(const ReportRecording &recording)
+std::vector<Page> pagesOf(const ReportRecording &recording)
 {
     std::vector<Page> pages;
     for (int page = 1; page <= recording.PageCount(); ++page)
@@ -758,7 +758,7 @@ std::vector<Page> PagesOf(const ReportRecording &recording)
     return pages;
 }
 
-PrintedForms PrintForms(FormType type, const TPayerRecord &payer, const std::vector<TPayeeRecord> &payees,
+PrintedForms printForms(FormType type, const TPayerRecord &payer, const std::vector<TPayeeRecord> &payees,
                         PrintOffsets offsets = {})
 {
     ReportRecording recording;
@@ -771,18 +771,18 @@ PrintedForms PrintForms(FormType type, const TPayerRecord &payer, const std::vec
     run.forms = DrawPrePrintedForms(canvas, type, payer, nextPayee, offsets);
     canvas.Finish();
     recording.Finish();
-    run.pages = PagesOf(recording);
+    run.pages = pagesOf(recording);
     return run;
 }
 
-std::vector<Page> Print1096(const TPayerRecord &payer, const TransmittalFigures &figures, PrintOffsets offsets = {})
+std::vector<Page> print1096(const TPayerRecord &payer, const TransmittalFigures &figures, PrintOffsets offsets = {})
 {
     ReportRecording recording;
     RecordingCanvas canvas(recording);
     DrawPrePrinted1096(canvas, payer, figures, offsets);
     canvas.Finish();
     recording.Finish();
-    return PagesOf(recording);
+    return pagesOf(recording);
 }
 
 // A text expected on a page, at its place on the sheet.
@@ -799,7 +799,7 @@ struct Expected
 
 // The printed rows of a form whose slot starts `top` inches below the sheet's top. Items whose
 // text is blank show nothing and are not expected.
-void Place(std::vector<Expected> &expected, const std::string &slot, const std::vector<Row> &rows, double top,
+void place(std::vector<Expected> &expected, const std::string &slot, const std::vector<Row> &rows, double top,
            PrintOffsets offsets)
 {
     for (const Row &row : rows) {
@@ -810,7 +810,7 @@ void Place(std::vector<Expected> &expected, const std::string &slot, const std::
     }
 }
 
-const char *AlignName(TextAlign align)
+const char *alignName(TextAlign align)
 {
     switch (align) {
     case TextAlign::Left:
@@ -823,13 +823,13 @@ const char *AlignName(TextAlign align)
     return "?";
 }
 
-bool At(const RecordedItem &item, double x, double y)
+bool at(const RecordedItem &item, double x, double y)
 {
     return std::abs(item.x1 - x) <= 1e-9 && std::abs(item.y1 - y) <= 1e-9;
 }
 
 // The texts a reader of the page sees: blank texts leave no ink.
-std::vector<const RecordedItem *> VisibleTexts(const Page &page)
+std::vector<const RecordedItem *> visibleTexts(const Page &page)
 {
     std::vector<const RecordedItem *> texts;
     for (const RecordedItem &item : page)
@@ -840,18 +840,18 @@ std::vector<const RecordedItem *> VisibleTexts(const Page &page)
 
 // The page shows exactly the expected texts, each at its place, size, alignment and face, and no
 // figure: the stock has its own.
-void ExpectPage(const std::string &page, const Page &items, const std::vector<Expected> &expected)
+void expectPage(const std::string &page, const Page &items, const std::vector<Expected> &expected)
 {
     for (const RecordedItem &item : items)
         if (item.kind != RecordedItem::Kind::Text)
             ADD_FAILURE() << page << ": a line, box or bar on the pre-printed stock";
-    const std::vector<const RecordedItem *> shown = VisibleTexts(items);
+    const std::vector<const RecordedItem *> shown = visibleTexts(items);
     EXPECT_EQ(shown.size(), expected.size()) << page << ": the number of texts";
     std::vector<bool> matched(shown.size(), false);
     for (const Expected &e : expected) {
         std::size_t found = shown.size();
         for (std::size_t i = 0; i < shown.size() && found == shown.size(); ++i)
-            if (!matched[i] && shown[i]->text == e.text && At(*shown[i], e.x, e.y))
+            if (!matched[i] && shown[i]->text == e.text && at(*shown[i], e.x, e.y))
                 found = i;
         if (found == shown.size()) {
             std::ostringstream elsewhere;
@@ -868,7 +868,7 @@ void ExpectPage(const std::string &page, const Page &items, const std::vector<Ex
         EXPECT_NEAR(item.x1, e.x, 1e-9) << page << ", " << e.item;
         EXPECT_NEAR(item.y1, e.y, 1e-9) << page << ", " << e.item;
         EXPECT_NEAR(item.font.size, e.size, 0.01) << page << ", " << e.item << ": font size";
-        EXPECT_STREQ(AlignName(item.align), AlignName(e.align)) << page << ", " << e.item << ": alignment";
+        EXPECT_STREQ(alignName(item.align), alignName(e.align)) << page << ", " << e.item << ": alignment";
         EXPECT_EQ(item.font.name, e.font) << page << ", " << e.item << ": font";
     }
     for (std::size_t i = 0; i < shown.size(); ++i)
@@ -878,7 +878,7 @@ void ExpectPage(const std::string &page, const Page &items, const std::vector<Ex
 }
 
 // The run printed `printed` in this order, filling the slots whose tops each sheet lists.
-void ExpectSheets(const std::string &label, const FormStock &stock, const TPayerRecord &payer,
+void expectSheets(const std::string &label, const FormStock &stock, const TPayerRecord &payer,
                   const std::vector<const TPayeeRecord *> &printed, const std::vector<std::vector<double>> &sheets,
                   const PrintedForms &run, PrintOffsets offsets = {})
 {
@@ -890,9 +890,9 @@ void ExpectSheets(const std::string &label, const FormStock &stock, const TPayer
         for (std::size_t slot = 0; slot < sheets[sheet].size(); ++slot) {
             ASSERT_LT(next, printed.size()) << label;
             const std::string where = "slot " + std::to_string(slot + 1) + ": ";
-            Place(expected, where, stock.rows(Filled{payer, *printed[next++]}), sheets[sheet][slot], offsets);
+            place(expected, where, stock.rows(Filled{payer, *printed[next++]}), sheets[sheet][slot], offsets);
         }
-        ExpectPage(label + ", sheet " + std::to_string(sheet + 1), run.pages[sheet], expected);
+        expectPage(label + ", sheet " + std::to_string(sheet + 1), run.pages[sheet], expected);
     }
 }
 
@@ -917,7 +917,7 @@ std::vector<FormCase> formCases()
          [](TPayerRecord &, TPayeeRecord &payee, const FormStock &) { payee.setText(PE::CompName, u"   "_s); },
          {}},
         {"only the box that gives the form, no marks, whole numbers 0",
-         [](TPayerRecord &, TPayeeRecord &payee, const FormStock &stock) { KeepOnlyBox(payee, stock.formBox); },
+         [](TPayerRecord &, TPayeeRecord &payee, const FormStock &stock) { keepOnlyBox(payee, stock.formBox); },
          {}},
         {"payer whose EIN is not valid prints its SSN",
          [](TPayerRecord &payer, TPayeeRecord &, const FormStock &) { payer.setText(PR::EmpIDNum, u"07-1234567"_s); },
@@ -929,20 +929,20 @@ std::vector<FormCase> formCases()
 
 TEST(PrePrintedFormsTest, EachFormPrintsEveryFilledItemInEverySlotOfTheSheet)
 {
-    for (const FormStock &stock : Stocks()) {
+    for (const FormStock &stock : stocks()) {
         for (const FormCase &c : formCases()) {
             const std::string label = std::string(stock.name) + ", " + c.name;
             SCOPED_TRACE(label);
-            TPayerRecord payer = FilledPayer();
-            TPayeeRecord payee = FilledPayee();
+            TPayerRecord payer = filledPayer();
+            TPayeeRecord payee = filledPayee();
             c.change(payer, payee, stock);
             // A full sheet and one form on the next.
             const std::vector<TPayeeRecord> payees(stock.slotTops.size() + 1, payee);
-            const PrintedForms run = PrintForms(stock.type, payer, payees, c.offsets);
+            const PrintedForms run = printForms(stock.type, payer, payees, c.offsets);
             std::vector<const TPayeeRecord *> printed;
             for (const TPayeeRecord &p : payees)
                 printed.push_back(&p);
-            ExpectSheets(label, stock, payer, printed, {stock.slotTops, {stock.slotTops.front()}}, run, c.offsets);
+            expectSheets(label, stock, payer, printed, {stock.slotTops, {stock.slotTops.front()}}, run, c.offsets);
         }
     }
 }
@@ -950,17 +950,17 @@ TEST(PrePrintedFormsTest, EachFormPrintsEveryFilledItemInEverySlotOfTheSheet)
 // The counts of the filled forms, so that a reader sees how much the table above checks.
 TEST(PrePrintedFormsTest, TheFilledPayeePrintsEveryItemOfEachForm)
 {
-    const TPayerRecord payer = FilledPayer();
-    const TPayeeRecord payee = FilledPayee();
+    const TPayerRecord payer = filledPayer();
+    const TPayeeRecord payee = filledPayee();
     const std::pair<FormType, int> counts[] = {
         {FormType::Form1099NEC, 23}, {FormType::Form1099MISC, 36}, {FormType::Form1099INT, 37},
         {FormType::Form1099DIV, 40}, {FormType::Form1098, 31},     {FormType::Form1099R, 43},
         {FormType::Form1099S, 21}, // the transferor's name alone is for a payee without a second line
     };
     for (const auto &[type, count] : counts) {
-        const PrintedForms run = PrintForms(type, payer, {payee});
-        ASSERT_EQ(run.pages.size(), 1u) << StockOf(type).name;
-        EXPECT_EQ(VisibleTexts(run.pages.front()).size(), static_cast<std::size_t>(count)) << StockOf(type).name;
+        const PrintedForms run = printForms(type, payer, {payee});
+        ASSERT_EQ(run.pages.size(), 1u) << stockOf(type).name;
+        EXPECT_EQ(visibleTexts(run.pages.front()).size(), static_cast<std::size_t>(count)) << stockOf(type).name;
     }
 }
 
@@ -978,11 +978,11 @@ struct SheetCase
 
 std::vector<SheetCase> sheetCases()
 {
-    const TPayeeRecord a = FilledPayee(u"Ada Abernathy"_s);
-    const TPayeeRecord b = FilledPayee(u"Bo Brandt"_s);
-    const TPayeeRecord c = FilledPayee(u"Cyd Carvalho"_s);
-    const TPayeeRecord d = FilledPayee(u"Dee Dunmore"_s);
-    const TPayeeRecord e = FilledPayee(u"Eli Esposito"_s);
+    const TPayeeRecord a = filledPayee(u"Ada Abernathy"_s);
+    const TPayeeRecord b = filledPayee(u"Bo Brandt"_s);
+    const TPayeeRecord c = filledPayee(u"Cyd Carvalho"_s);
+    const TPayeeRecord d = filledPayee(u"Dee Dunmore"_s);
+    const TPayeeRecord e = filledPayee(u"Eli Esposito"_s);
     return {
         {"five 1099-NEC payees: three on the first sheet, two on the second and no third",
          FormType::Form1099NEC,
@@ -997,23 +997,23 @@ std::vector<SheetCase> sheetCases()
         {"two 1099-MISC payees fill one sheet", FormType::Form1099MISC, {a, b}, {0, 1}, {{0.5, 6.05}}},
         {"a 1099-MISC payee with only box 11 after a full sheet gets no form and no sheet",
          FormType::Form1099MISC,
-         {a, b, PayeeWith({{PE::F1099MISC11, 500.00}})},
+         {a, b, payeeWith({{PE::F1099MISC11, 500.00}})},
          {0, 1},
          {{0.5, 6.05}}},
         {"a 1099-INT payee with only box 10 after a full sheet gets no form and no sheet",
          FormType::Form1099INT,
-         {a, b, PayeeWith({{PE::F1099INT10, 500.00}})},
+         {a, b, payeeWith({{PE::F1099INT10, 500.00}})},
          {0, 1},
          {{0.5, 6.05}}},
         {"1099-NEC payees without a form take no slot",
          FormType::Form1099NEC,
-         {PayeeWith({{PE::F1099NEC1, 0.004}}), a, PayeeWith({{PE::F1099NEC4, 80.00}}), b, c,
-          PayeeWith({{PE::F1099NEC5_1, 12.00}})},
+         {payeeWith({{PE::F1099NEC1, 0.004}}), a, payeeWith({{PE::F1099NEC4, 80.00}}), b, c,
+          payeeWith({{PE::F1099NEC5_1, 12.00}})},
          {1, 3, 4},
          {{0.47, 4.2, 7.9}}},
         {"no payee with a 1099-R: nothing is printed",
          FormType::Form1099R,
-         {PayeeWith({{PE::F1099R2, 100.00}}), PayeeWith({{PE::F1099R4, 15.00}})},
+         {payeeWith({{PE::F1099R2, 100.00}}), payeeWith({{PE::F1099R4, 15.00}})},
          {},
          {}},
     };
@@ -1021,14 +1021,14 @@ std::vector<SheetCase> sheetCases()
 
 TEST(PrePrintedFormsTest, FormsFillTheSlotsOfASheetInOrderAndASheetStartsOnlyForAForm)
 {
-    const TPayerRecord payer = FilledPayer();
+    const TPayerRecord payer = filledPayer();
     for (const SheetCase &c : sheetCases()) {
         SCOPED_TRACE(c.name);
-        const PrintedForms run = PrintForms(c.type, payer, c.payees);
+        const PrintedForms run = printForms(c.type, payer, c.payees);
         std::vector<const TPayeeRecord *> printed;
         for (int index : c.printed)
             printed.push_back(&c.payees[static_cast<std::size_t>(index)]);
-        ExpectSheets(c.name, StockOf(c.type), payer, printed, c.sheets, run);
+        expectSheets(c.name, stockOf(c.type), payer, printed, c.sheets, run);
     }
 }
 
@@ -1041,10 +1041,10 @@ struct DataCase
     bool form;
 };
 
-std::string Describe(const DataCase &c)
+std::string describe(const DataCase &c)
 {
     std::ostringstream text;
-    text << StockOf(c.type).name << " with";
+    text << stockOf(c.type).name << " with";
     for (const auto &[field, value] : c.amounts)
         text << ' ' << fieldDef(field).name << '=' << value;
     return text.str();
@@ -1077,12 +1077,12 @@ TEST(PrePrintedFormsTest, APayeeGetsAFormOnlyWhenAReportedBoxHoldsAnAmount)
         {FormType::Form1099S, {{PE::F1099S2, 10.00}}, true},
         {FormType::Form1099S, {{PE::F1099S6, 10.00}}, false},
     };
-    const TPayerRecord payer = FilledPayer();
+    const TPayerRecord payer = filledPayer();
     for (const DataCase &c : cases) {
-        SCOPED_TRACE(Describe(c));
-        const TPayeeRecord payee = PayeeWith(c.amounts);
+        SCOPED_TRACE(describe(c));
+        const TPayeeRecord payee = payeeWith(c.amounts);
         EXPECT_EQ(HasPrePrintedForm(payee, c.type), c.form);
-        const PrintedForms run = PrintForms(c.type, payer, {payee});
+        const PrintedForms run = printForms(c.type, payer, {payee});
         EXPECT_EQ(run.forms, c.form ? 1 : 0);
         EXPECT_EQ(run.pages.size(), c.form ? 1u : 0u);
     }
@@ -1135,14 +1135,14 @@ TEST(PrePrintedFormsTest, Form1096PrintsThePayerTheFiguresAndTheSignatureLine)
     };
     for (const TransmittalCase &c : cases) {
         SCOPED_TRACE(c.name);
-        TPayerRecord payer = FilledPayer();
-        TransmittalFigures figures = FilledFigures();
+        TPayerRecord payer = filledPayer();
+        TransmittalFigures figures = filledFigures();
         c.change(payer, figures);
-        const std::vector<Page> pages = Print1096(payer, figures, c.offsets);
+        const std::vector<Page> pages = print1096(payer, figures, c.offsets);
         ASSERT_EQ(pages.size(), 1u);
         std::vector<Expected> expected;
-        Place(expected, std::string(), Rows1096(payer, figures), 0.0, c.offsets);
-        ExpectPage(std::string("1096, ") + c.name, pages.front(), expected);
+        place(expected, std::string(), rows1096(payer, figures), 0.0, c.offsets);
+        expectPage(std::string("1096, ") + c.name, pages.front(), expected);
     }
 }
 
@@ -1161,15 +1161,15 @@ TEST(PrePrintedFormsTest, Form1096MarksTheCellOfTheFormTypeAndNoOther)
         {FormType::Form1099NEC, {}, 1.45, 4.9},  {FormType::Form1099R, {}, 3.59, 4.9},
         {FormType::Form1099S, {}, 4.02, 4.9},    {FormType::Form1099MISC, {-0.1, 0.1}, 0.93, 5.0},
     };
-    const TPayerRecord payer = FilledPayer();
+    const TPayerRecord payer = filledPayer();
     for (const CellCase &c : cases) {
-        SCOPED_TRACE(StockOf(c.type).name);
-        TransmittalFigures figures = FilledFigures();
+        SCOPED_TRACE(stockOf(c.type).name);
+        TransmittalFigures figures = filledFigures();
         figures.formType = c.type;
-        const std::vector<Page> pages = Print1096(payer, figures, c.offsets);
+        const std::vector<Page> pages = print1096(payer, figures, c.offsets);
         ASSERT_EQ(pages.size(), 1u);
         std::vector<const RecordedItem *> marks;
-        for (const RecordedItem *item : VisibleTexts(pages.front()))
+        for (const RecordedItem *item : visibleTexts(pages.front()))
             if (item->text == u"X"_s)
                 marks.push_back(item);
         ASSERT_EQ(marks.size(), 1u);
@@ -1205,18 +1205,18 @@ struct SpotCase
     std::vector<Nothing> nothing;
 };
 
-std::vector<Page> PagesOfForms(FormType type, const std::function<void(TPayerRecord &)> &changePayer,
+std::vector<Page> pagesOfForms(FormType type, const std::function<void(TPayerRecord &)> &changePayer,
                                const std::vector<std::function<void(TPayeeRecord &)>> &changePayees,
                                PrintOffsets offsets = {})
 {
-    TPayerRecord payer = FilledPayer();
+    TPayerRecord payer = filledPayer();
     changePayer(payer);
     std::vector<TPayeeRecord> payees;
     for (const auto &change : changePayees) {
-        payees.push_back(FilledPayee());
+        payees.push_back(filledPayee());
         change(payees.back());
     }
-    return PrintForms(type, payer, payees, offsets).pages;
+    return printForms(type, payer, payees, offsets).pages;
 }
 
 const auto kSamePayer = [](TPayerRecord &) {};
@@ -1227,7 +1227,7 @@ std::vector<SpotCase> spotCases()
     return {
         {"1099-NEC without a trade name: name, street and city 0.2 and 0.17 inch apart",
          [] {
-             return PagesOfForms(FormType::Form1099NEC, [](TPayerRecord &p) { p.setText(PR::TradeName, QString()); },
+             return pagesOfForms(FormType::Form1099NEC, [](TPayerRecord &p) { p.setText(PR::TradeName, QString()); },
                                  {kSamePayee});
          },
          {{1, "NORTHWIND TIMBER AND MILLWORK SUPPLY CO.", 0.6, 0.94, 9.6},
@@ -1235,7 +1235,7 @@ std::vector<SpotCase> spotCases()
           {1, "PORTLAND, OR 97201-3344", 0.6, 1.31, 12.0}},
          {{1, 0.6, 1.48}}},
         {"1099-NEC with a trade name: the trade name at the name's size, street and city lower",
-         [] { return PagesOfForms(FormType::Form1099NEC, kSamePayer, {kSamePayee}); },
+         [] { return pagesOfForms(FormType::Form1099NEC, kSamePayer, {kSamePayee}); },
          {{1, "NORTHWIND MILLS", 0.6, 1.14, 9.6},
           {1, "4150 RIVERSIDE INDUSTRIAL PKWY SUITE 210B", 0.6, 1.31, 12.0},
           {1, "PORTLAND, OR 97201-3344", 0.6, 1.48, 12.0},
@@ -1244,14 +1244,14 @@ std::vector<SpotCase> spotCases()
          {}},
         {"1099-MISC payee without a second name line: the name on the lower line only",
          [] {
-             return PagesOfForms(FormType::Form1099MISC, kSamePayer,
+             return pagesOfForms(FormType::Form1099MISC, kSamePayer,
                                  {[](TPayeeRecord &p) { p.setText(PE::CompName, QString()); }});
          },
          {{1, "MARGUERITE OYELARAN-CASTELLANOS JR.", 0.6, 3.0, 10.97}, {1, "503-555-0142", 0.6, 1.68, 12.0}},
          {{1, 0.6, 2.83}}},
         {"1099-R box 8 of 12345.67 at 9 points, 95.00 at 12; the name alone at x 0.65",
          [] {
-             return PagesOfForms(FormType::Form1099R, kSamePayer,
+             return pagesOfForms(FormType::Form1099R, kSamePayer,
                                  {[](TPayeeRecord &p) { p.setAmount(PE::F1099R8, 12345.67); },
                                   [](TPayeeRecord &p) {
                                       p.setAmount(PE::F1099R8, 95.0);
@@ -1264,17 +1264,17 @@ std::vector<SpotCase> spotCases()
          {{1, 0.6, 8.55}}},
         {"offsets move the marks: the second 1099-NEC form 0.1 inch right and 0.25 inch up",
          [] {
-             return PagesOfForms(FormType::Form1099NEC, kSamePayer, {kSamePayee, kSamePayee}, PrintOffsets{0.1, -0.25});
+             return pagesOfForms(FormType::Form1099NEC, kSamePayer, {kSamePayee, kSamePayee}, PrintOffsets{0.1, -0.25});
          },
          {{1, "X", 3.26, 3.93, 12.0}, {1, "X", 6.52, 5.57, 12.0}, {1, "X", 3.55, 6.8, 12.0}},
          {{1, 3.16, 4.18}, {1, 6.42, 5.82}}},
         {"1099-INT: the routing number on the payer name's line, the year at x 6.0",
-         [] { return PagesOfForms(FormType::Form1099INT, kSamePayer, {kSamePayee}); },
+         [] { return pagesOfForms(FormType::Form1099INT, kSamePayer, {kSamePayee}); },
          {{1, "021000021", 4.1, 1.0, 12.0}, {1, "22", 6.0, 1.47, 12.0}},
          {{1, 5.75, 1.47}}},
         {"1098 with box 4 at 0 and box 5 at 850, box 9 at 0 and an acquisition date in month 13",
          [] {
-             return PagesOfForms(FormType::Form1098, kSamePayer, {[](TPayeeRecord &p) {
+             return pagesOfForms(FormType::Form1098, kSamePayer, {[](TPayeeRecord &p) {
                                      p.setAmount(PE::F1098_4, 0.0);
                                      p.setAmount(PE::F1098_5, 850.0);
                                      p.setInteger(PE::F1098_9, 0);
@@ -1285,30 +1285,30 @@ std::vector<SpotCase> spotCases()
          {{1, 4.1, 2.67}, {1, 6.7, 5.0}}},
         {"1099-R date of payment that is no date: nothing, and box 17 after it at 12 points",
          [] {
-             return PagesOfForms(FormType::Form1099R, kSamePayer,
+             return pagesOfForms(FormType::Form1099R, kSamePayer,
                                  {[](TPayeeRecord &p) { p.setText(PE::F1099RDOP, u"06/31/2022"_s); }});
          },
          {{1, "1617.20", 4.0, 5.03, 12.0}},
          {{1, 3.05, 5.03}}},
         {"1096 of a payer without a valid EIN: the SSN at x 2.1, nothing at x 0.6",
          [] {
-             TPayerRecord payer = FilledPayer();
+             TPayerRecord payer = filledPayer();
              payer.setText(PR::EmpIDNum, u"  -       "_s);
-             return Print1096(payer, FilledFigures());
+             return print1096(payer, filledFigures());
          },
          {{1, "234-56-7890", 2.1, 3.47, 12.0}},
          {{1, 0.6, 3.47}}},
         {"1096 with totals of 0: 0.00 in box 5, box 4 empty",
          [] {
-             TransmittalFigures figures = FilledFigures();
+             TransmittalFigures figures = filledFigures();
              figures.totalWithheld = 0.0;
              figures.totalAmount = 0.0;
-             return Print1096(FilledPayer(), figures);
+             return print1096(filledPayer(), figures);
          },
          {{1, "0.00", 6.1, 3.47, 12.0}, {1, "7", 4.4, 3.47, 12.0}},
          {{1, 4.7, 3.47}}},
         {"1096 signature line: the name in the script face, the title fitted, the date",
-         [] { return Print1096(FilledPayer(), FilledFigures()); },
+         [] { return print1096(filledPayer(), filledFigures()); },
          {{1, "Dana Whitfield", 1.1, 6.14, 22.0},
           {1, "Payroll Controller", 5.0, 6.14, 8.67},
           {1, "01/31/2023", 6.7, 6.14, 12.0},
@@ -1325,8 +1325,8 @@ TEST(PrePrintedFormsTest, SinglePlacesOnTheStock)
         for (const Shown &s : c.shown) {
             ASSERT_LE(static_cast<std::size_t>(s.sheet), pages.size());
             const RecordedItem *found = nullptr;
-            for (const RecordedItem *item : VisibleTexts(pages[static_cast<std::size_t>(s.sheet - 1)]))
-                if (!found && item->text == QString::fromUtf8(s.text) && At(*item, s.x, s.y))
+            for (const RecordedItem *item : visibleTexts(pages[static_cast<std::size_t>(s.sheet - 1)]))
+                if (!found && item->text == QString::fromUtf8(s.text) && at(*item, s.x, s.y))
                     found = item;
             if (!found) {
                 ADD_FAILURE() << "\"" << s.text << "\" is not at x " << s.x << ", y " << s.y;
@@ -1336,8 +1336,8 @@ TEST(PrePrintedFormsTest, SinglePlacesOnTheStock)
         }
         for (const Nothing &n : c.nothing) {
             ASSERT_LE(static_cast<std::size_t>(n.sheet), pages.size());
-            for (const RecordedItem *item : VisibleTexts(pages[static_cast<std::size_t>(n.sheet - 1)]))
-                EXPECT_FALSE(At(*item, n.x, n.y))
+            for (const RecordedItem *item : visibleTexts(pages[static_cast<std::size_t>(n.sheet - 1)]))
+                EXPECT_FALSE(at(*item, n.x, n.y))
                     << "\"" << item->text.toStdString() << "\" at x " << n.x << ", y " << n.y;
         }
     }
