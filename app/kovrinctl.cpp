@@ -8,6 +8,7 @@
 
 #ifdef KOVRIN_WITH_RENDER
 #include "printing/GeneratedForms.h"
+#include "printing/LabelShell.h"
 #include "printing/PrePrintedRun.h"
 #include "printing/RecordingCanvas.h"
 #include "printing/ReportProject.h"
@@ -47,6 +48,7 @@ const char kUsage[] =
     "       kovrinctl print FILE.PE22 --form FORM (--pre-printed | --generated [--mask-ssn])\n"
     "                       [--offset H,V] [--project TaxForms.RAV] (--pdf OUT | --record OUT | --printer NAME)\n"
     "       kovrinctl print FILE.PE22 --form 1096 --type FORM ...   (the transmittal of that form's totals)\n"
+    "       kovrinctl labels FILE.PE22 (--pdf OUT | --record OUT)   (Avery 5160, one a payee, file order)\n"
 #endif
     ;
 
@@ -423,6 +425,30 @@ int print(const QStringList &args, QTextStream &out, QTextStream &err)
         << (recording->PageCount() == 1 ? " page\n" : " pages\n");
     return 0;
 }
+
+// labels FILE.PE22 (--pdf OUT | --record OUT): the payee labels as Print Labels prints them.
+int labels(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    if (args.size() != 3 || (args[1] != u"--pdf" && args[1] != u"--record")) {
+        err << kUsage;
+        return 2;
+    }
+    PayerFileReader reader(args[0]);
+    TPayeeRecord payee;
+    QTemporaryDir scratch;
+    const auto recording = ReportRecording::CreateFile(scratch.filePath(QStringLiteral("Kovrin.RPT")));
+    RecordingCanvas canvas(*recording);
+    const int count = LabelShell::DrawLabels(canvas, [&]() { return reader.NextPayee(payee) ? &payee : nullptr; });
+    canvas.Finish();
+    recording->Finish();
+    if (args[1] == u"--record")
+        recording->Save(args[2]);
+    else
+        ReportOutput::WritePdf(*recording, args[2], QStringLiteral("Kovrin Labels"));
+    out << count << (count == 1 ? " label, " : " labels, ") << recording->PageCount()
+        << (recording->PageCount() == 1 ? " sheet\n" : " sheets\n");
+    return 0;
+}
 #endif
 
 // Drawing needs the GUI module's fonts; without a display it draws offscreen.
@@ -431,7 +457,7 @@ std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv)
 #ifdef KOVRIN_WITH_RENDER
     if (argc > 1
         && (qstrcmp(argv[1], "render") == 0 || qstrcmp(argv[1], "replay") == 0 || qstrcmp(argv[1], "picture") == 0
-            || qstrcmp(argv[1], "print") == 0)) {
+            || qstrcmp(argv[1], "print") == 0 || qstrcmp(argv[1], "labels") == 0)) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
             qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
         return std::make_unique<QGuiApplication>(argc, argv);
@@ -463,6 +489,8 @@ int main(int argc, char **argv)
             return picture(args.mid(1), err);
         } else if (!args.isEmpty() && args[0] == u"print") {
             return print(args.mid(1), out, err);
+        } else if (!args.isEmpty() && args[0] == u"labels") {
+            return labels(args.mid(1), out, err);
 #endif
         } else if (args.size() == 4 && args[0] == u"totals" && args[2] == u"--form") {
             const auto form = FormTypeFromName(args[3]);

@@ -45,4 +45,17 @@ void PrintLabel(ReportCanvas &canvas, const TPayeeRecord &payee, const Origin &o
         Postnet::Draw(canvas, TrimText(zip), left, baseline + kBorder);
 }
 
+int DrawLabels(ReportCanvas &canvas, const NextPayee &nextPayee)
+{
+    int count = 0;
+    while (const TPayeeRecord *payee = nextPayee()) {
+        const Origin origin = OriginOf(count);
+        if (count > 0 && origin.sheet != OriginOf(count - 1).sheet)
+            canvas.NewPage();
+        PrintLabel(canvas, *payee, origin);
+        ++count;
+    }
+    return count;
+}
+
 } // namespace kovrin::LabelShell

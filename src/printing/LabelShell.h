@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/NextPayee.h"
+
 #include <QString>
 
 namespace kovrin {
@@ -41,6 +43,10 @@ void DrawOutlines(ReportCanvas &canvas);
 // inch from the label's top and the POSTNET bar code of that ZIP follows, its bottom 0.13 inch below
 // the baseline after the third line; otherwise the lines start at 0.38 inch.
 void PrintLabel(ReportCanvas &canvas, const TPayeeRecord &payee, const Origin &origin);
+
+// One label for every payee `nextPayee` gives, in that order, 30 to a sheet, a new sheet only for
+// a label that goes on it. Returns the number of labels.
+int DrawLabels(ReportCanvas &canvas, const NextPayee &nextPayee);
 
 } // namespace LabelShell
 } // namespace kovrin

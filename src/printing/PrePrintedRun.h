@@ -4,6 +4,7 @@
 #include "forms/PrintOffsets.h"
 #include "payers/PayeeRecord.h"
 #include "payers/PayerRecord.h"
+#include "printing/NextPayee.h"
 #include "printing/PrePrintedLayout.h"
 
 #include <QDate>
@@ -22,9 +23,6 @@ class ReportCanvas;
 // copies count them (the 1099-INT leaves out boxes 10, 11 and 13, the 1099-MISC box 11; the
 // 1099-NEC and 1099-MISC compare the sum rounded to cents).
 bool HasPrePrintedForm(const TPayeeRecord &payee, FormType type);
-
-// The next payee of the run in print order, or nullptr after the last.
-using NextPayee = std::function<const TPayeeRecord *()>;
 
 // Draws the pre-printed forms of `type` onto `canvas`, one slot per payee that has one, as many
 // slots to a sheet as the stock has, a new sheet only when another form follows. The canvas's

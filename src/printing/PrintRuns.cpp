@@ -4,10 +4,12 @@
 
 namespace kovrin {
 
-PayeeWalk::PayeeWalk(TFrmDataModule &data)
+PayeeWalk::PayeeWalk(TFrmDataModule &data, Order order)
     : m_data(data)
+    , m_order(order)
 {
-    m_data.BuildPayeeIndex();
+    if (m_order == Order::Name)
+        m_data.BuildPayeeIndex();
     m_data.RSPayee.PushRec();
 }
 
@@ -18,11 +20,14 @@ PayeeWalk::~PayeeWalk()
 
 const TPayeeRecord *PayeeWalk::Next()
 {
-    // The index is empty for a file of one payee, which is listed by no name.
-    const std::size_t count = m_data.PayeeIndex.size();
-    if (m_next >= count || !m_data.RSPayee.Active())
+    if (!m_data.RSPayee.Active())
         return nullptr;
-    m_data.RSPayee.SetCurrentRecord(m_data.PayeeIndex[m_next++].RecordIndex + 1);
+    const bool byName = m_order == Order::Name;
+    const std::size_t count = byName ? m_data.PayeeIndex.size() : std::size_t(m_data.RSPayee.LastRecord());
+    if (m_next >= count)
+        return nullptr;
+    const std::size_t next = m_next++;
+    m_data.RSPayee.SetCurrentRecord(byName ? m_data.PayeeIndex[next].RecordIndex + 1 : int(next) + 1);
     m_data.RSPayee.GetRec();
     return &m_data.WorkPayee;
 }

@@ -10,12 +10,15 @@ namespace kovrin {
 
 class TFrmDataModule;
 
-// Walks the open payee file in name order (the payee index) for a print run. The screen's payee
-// is remembered when the walk begins and is current again, re-read, when it ends.
+// Walks the open payee file for a print run: in name order (the payee index; the forms) or in
+// file order (the labels). The screen's payee is remembered when the walk begins and is current
+// again, re-read, when it ends.
 class PayeeWalk
 {
 public:
-    explicit PayeeWalk(TFrmDataModule &data);
+    enum class Order { Name, File };
+
+    explicit PayeeWalk(TFrmDataModule &data, Order order = Order::Name);
     ~PayeeWalk();
     PayeeWalk(const PayeeWalk &) = delete;
     PayeeWalk &operator=(const PayeeWalk &) = delete;
@@ -29,6 +32,7 @@ public:
 
 private:
     TFrmDataModule &m_data;
+    Order m_order;
     std::size_t m_next = 0;
 };
 

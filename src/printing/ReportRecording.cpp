@@ -101,10 +101,12 @@ QFile &openSnapshot(QFile &file)
 }
 
 // Reads a snapshot from its first line to its end mark, checking every line as it comes:
-// `pageBegins(n, offset)` is told of each page mark, `item` gets each item of the page (when
-// given). Returns where the end mark begins. A foreign, damaged or incomplete file throws
-// ERecordingException naming the file and line.
-qint64 readSnapshot(QIODevice &file, const QString &fileName, const std::function<void(int, qint64)> &pageBegins,
+// `pageBegins(n, offset, line)` is told of each page mark, `item` gets each item of the page.
+// Without `item` the items are only glanced at (their kind), to index a file fast: PageItems
+// reads them whole when their page is shown. Returns where the end mark begins. A foreign,
+// damaged or incomplete file throws ERecordingException naming the file and line.
+qint64 readSnapshot(QIODevice &file, const QString &fileName,
+                    const std::function<void(int, qint64, qint64)> &pageBegins,
                     const std::function<void(RecordedItem &&)> &item)
 {
     qint64 lineNumber = 0;
@@ -144,7 +146,7 @@ qint64 readSnapshot(QIODevice &file, const QString &fileName, const std::functio
             if (markNumber(line) != pages + 1)
                 throwDamaged(fileName, lineNumber, QStringLiteral("page %1 was expected").arg(pages + 1));
             ++pages;
-            pageBegins(pages, lineStart);
+            pageBegins(pages, lineStart, lineNumber);
         } else if (line.startsWith("E\t")) {
             if (markNumber(line) != pages)
                 throwDamaged(fileName, lineNumber,
@@ -153,12 +155,16 @@ qint64 readSnapshot(QIODevice &file, const QString &fileName, const std::functio
         } else {
             if (pages == 0)
                 throwDamaged(fileName, lineNumber, QStringLiteral("an item comes before the first page"));
+            if (!item) {
+                if (line.size() < 2 || line[1] != '\t' || !QByteArrayView("TLBF").contains(line[0]))
+                    throwDamaged(fileName, lineNumber, QStringLiteral("unknown item"));
+                continue;
+            }
             QString why;
             std::optional<RecordedItem> parsed = RecordedItem::FromLine(line, &why);
             if (!parsed)
                 throwDamaged(fileName, lineNumber, why);
-            if (item)
-                item(std::move(*parsed));
+            item(std::move(*parsed));
         }
     }
     if (lineNumber == 0)
@@ -243,8 +249,14 @@ std::unique_ptr<ReportRecording> ReportRecording::Open(const QString &fileName)
     std::unique_ptr<ReportRecording> recording(new ReportRecording());
     recording->m_fileName = fileName;
     std::vector<qint64> pages;
-    recording->m_itemsEnd =
-        readSnapshot(*file, fileName, [&pages](int, qint64 offset) { pages.push_back(offset); }, {});
+    std::vector<qint64> lines;
+    recording->m_itemsEnd = readSnapshot(*file, fileName,
+                                         [&pages, &lines](int, qint64 offset, qint64 line) {
+                                             pages.push_back(offset);
+                                             lines.push_back(line);
+                                         },
+                                         {});
+    recording->m_pageLines = std::move(lines);
     recording->m_size = file->size();
     recording->m_memory.clear();
     recording->m_device = std::move(file);
@@ -259,7 +271,7 @@ void ReportRecording::ReplaySnapshot(const QString &fileName, ReportCanvas &canv
     openSnapshot(file);
     readSnapshot(
         file, fileName,
-        [&canvas](int page, qint64) {
+        [&canvas](int page, qint64, qint64) {
             if (page > 1)
                 canvas.NewPage();
             canvas.OpenPage();
@@ -316,14 +328,19 @@ std::vector<RecordedItem> ReportRecording::PageItems(int page) const
 {
     std::vector<RecordedItem> items;
     const QByteArray bytes = pageBytes(page);
+    // Lines written here were checked as they were written; a snapshot's are checked now, when
+    // their page is shown, and a damaged one is named with its line.
+    const auto pageLine = std::size_t(page - 1) < m_pageLines.size() ? m_pageLines[std::size_t(page - 1)] : -1;
     qsizetype start = bytes.indexOf('\n') + 1; // after the page mark
-    while (start > 0 && start < bytes.size()) {
+    for (qint64 line = pageLine + 1; start > 0 && start < bytes.size(); ++line) {
         qsizetype end = bytes.indexOf('\n', start);
         if (end < 0)
             end = bytes.size();
-        // Every line was checked when it was written or opened.
-        if (auto item = RecordedItem::FromLine(bytes.mid(start, end - start), nullptr))
+        QString why;
+        if (auto item = RecordedItem::FromLine(QByteArrayView(bytes).sliced(start, end - start), &why))
             items.push_back(std::move(*item));
+        else if (pageLine >= 0)
+            throwDamaged(m_fileName, line, why);
         start = end + 1;
     }
     return items;

@@ -64,9 +64,11 @@ public:
 
     // An empty recording streamed into `fileName`, which is created anew.
     static std::unique_ptr<ReportRecording> CreateFile(const QString &fileName);
-    // A finished recording or snapshot read from `fileName`, for drawing any of its pages. Every
-    // line is checked first; a foreign, damaged or incomplete file throws ERecordingException
-    // naming the file and line.
+    // A finished recording or snapshot read from `fileName`, for drawing any of its pages. Opening
+    // reads the file once to find its pages and checks its structure (header, page marks, end
+    // mark, the kind of every line): a foreign, cut or misordered file throws ERecordingException
+    // naming the file and line. The items of a page are checked when the page is read
+    // (PageItems, Replay), which throws the same way for a damaged one.
     static std::unique_ptr<ReportRecording> Open(const QString &fileName);
     // Draws every page of the snapshot `fileName` onto `canvas` (a new page of it for each) and
     // finishes it, in one pass: each line is read, checked and drawn as it comes. A damaged line
@@ -81,7 +83,8 @@ public:
     // Writes the whole recording, end mark included, to `fileName` as a snapshot.
     void Save(const QString &fileName) const;
 
-    // The items of page `page` (from 1) in drawing order.
+    // The items of page `page` (from 1) in drawing order; a damaged line of an opened snapshot
+    // throws ERecordingException naming the file and line.
     std::vector<RecordedItem> PageItems(int page) const;
     // Draws page `page` (from 1) onto the current page of `canvas`.
     void Replay(int page, ReportCanvas &canvas) const;
@@ -104,6 +107,8 @@ private:
     std::unique_ptr<QIODevice> m_device;
     QString m_fileName;
     std::vector<qint64> m_pageOffsets;
+    // For an opened snapshot: the line of each page's mark, to name a damaged line.
+    std::vector<qint64> m_pageLines;
     qint64 m_size = 0;     // bytes written or read so far
     qint64 m_itemsEnd = 0; // where the end mark begins, once finished
     bool m_finished = false;

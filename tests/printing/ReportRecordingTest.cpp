@@ -219,13 +219,19 @@ std::vector<DamagedCase> damagedCases()
     };
 }
 
-// Opening a file and replaying it in one pass refuse it alike.
+// Opening a file and showing each of its pages, and replaying it in one pass, refuse it alike:
+// opening finds what is wrong with the file's structure, a page what is wrong with its items.
 TEST(ReportRecordingTest, RefusesForeignDamagedAndIncompleteFilesNamingFileAndLine)
 {
     QTemporaryDir dir;
     const QString fileName = dir.filePath(QStringLiteral("report.ndr"));
     const std::pair<const char *, std::function<void()>> readers[] = {
-        {"open", [&fileName] { ReportRecording::Open(fileName); }},
+        {"open and show every page",
+         [&fileName] {
+             const auto opened = ReportRecording::Open(fileName);
+             for (int page = 1; page <= opened->PageCount(); ++page)
+                 opened->PageItems(page);
+         }},
         {"replay in one pass",
          [&fileName] {
              ReportRecording target;
@@ -245,6 +251,30 @@ TEST(ReportRecordingTest, RefusesForeignDamagedAndIncompleteFilesNamingFileAndLi
                 EXPECT_TRUE(e.message().endsWith(QString::fromUtf8(c.message))) << e.what();
             }
         }
+    }
+}
+
+// A damaged item does not keep the pages before it from being shown: opening finds the pages, and
+// only the page holding the damage refuses, naming its line.
+TEST(ReportRecordingTest, ADamagedPageIsReportedWhenItIsReached)
+{
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("report.ndr"));
+    WriteWholeFile(fileName,
+                   "KOVRIN-REPORT\t1\nP\t1\nT\tArial\t9\tN\t1\t1\tL\tfine\nP\t2\n"
+                   "T\tArial\tnine\tN\t1\t1\tL\tbroken\nE\t2\n");
+    const auto opened = ReportRecording::Open(fileName);
+    ASSERT_EQ(opened->PageCount(), 2);
+    ASSERT_EQ(opened->PageItems(1).size(), 1u);
+    EXPECT_EQ(opened->PageItems(1).front().text, QStringLiteral("fine"));
+    try {
+        opened->PageItems(2);
+        ADD_FAILURE() << "the damaged page was shown";
+    } catch (const ERecordingException &e) {
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("The report snapshot \"%1\" is damaged at line 5: the font size is not a "
+                                 "positive number of points.")
+                      .arg(fileName));
     }
 }
 

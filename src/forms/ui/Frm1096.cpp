@@ -168,17 +168,24 @@ void TFrm1096::BtnPrintClick()
     }
     if (TextToInt(Label("TotalForms")->text()) == 0)
         throw EPrintException(QString(Form1096Screen().noFormsMessage));
-    const PrintRequest request{
-        QString(Form1096Screen().formName),
-        [this](ReportCanvas &canvas) {
-            DrawPrePrinted1096(canvas, m_data.WorkPayer, TransmittalFiguresOf(m_data, QDate::currentDate()),
-                               m_data.Offsets[k1096Offsets]);
-            return 1;
-        },
-        [this](ReportCanvas &canvas) {
-            DrawGenerated1096(canvas, m_report, m_data.WorkPayer, TransmittalFiguresOf(m_data, QDate::currentDate()));
-            return 1;
-        }};
+    // The transmittal is one page, recorded in memory.
+    const QString name(Form1096Screen().formName);
+    PrintRequest request;
+    request.generated = ReportRun{name,
+                                  name + QStringLiteral(" Preview"),
+                                  name,
+                                  {},
+                                  [this](ReportCanvas &canvas) {
+                                      DrawGenerated1096(canvas, m_report, m_data.WorkPayer,
+                                                        TransmittalFiguresOf(m_data, QDate::currentDate()));
+                                      return 1;
+                                  },
+                                  {}};
+    request.prePrinted = [this](ReportCanvas &canvas) {
+        DrawPrePrinted1096(canvas, m_data.WorkPayer, TransmittalFiguresOf(m_data, QDate::currentDate()),
+                           m_data.Offsets[k1096Offsets]);
+        return 1;
+    };
     ChoosePrintOutput(request, m_data.MaskSSN, this);
 }
 

@@ -328,17 +328,23 @@ void TFrmFormScreen::BtnPrintClick()
     if (m_data.ComputeFormTotals() == 0)
         throw EPrintException(QString(m_screen.noFormsMessage));
     const FormType type = *m_screen.type;
-    const PrintRequest request{QString(m_screen.formName),
-                               [this, type](ReportCanvas &canvas) {
-                                   PayeeWalk walk(m_data);
-                                   return DrawPrePrintedForms(canvas, type, m_data.WorkPayer, walk.Source(),
-                                                              m_data.Offsets[static_cast<std::size_t>(type)]);
-                               },
-                               [this, type](ReportCanvas &canvas) {
-                                   PayeeWalk walk(m_data);
-                                   return DrawGeneratedForms(canvas, m_report, type, m_data.WorkPayer, walk.Source(),
-                                                             m_data.MaskSSN);
-                               }};
+    const QString name(m_screen.formName);
+    PrintRequest request;
+    request.generated = ReportRun{name,
+                                  name + QStringLiteral(" Preview"),
+                                  name,
+                                  m_folders.ReportRecordingFile(),
+                                  [this, type](ReportCanvas &canvas) {
+                                      PayeeWalk walk(m_data);
+                                      return DrawGeneratedForms(canvas, m_report, type, m_data.WorkPayer, walk.Source(),
+                                                                m_data.MaskSSN);
+                                  },
+                                  {}};
+    request.prePrinted = [this, type](ReportCanvas &canvas) {
+        PayeeWalk walk(m_data);
+        return DrawPrePrintedForms(canvas, type, m_data.WorkPayer, walk.Source(),
+                                   m_data.Offsets[static_cast<std::size_t>(type)]);
+    };
     ChoosePrintOutput(request, m_data.MaskSSN, this);
 }
 

@@ -57,7 +57,8 @@ void ReportOutput::WriteSnapshotPdf(const QString &snapshot, const QString &file
     writePdf(fileName, title, [&snapshot](ReportCanvas &canvas) { ReportRecording::ReplaySnapshot(snapshot, canvas); });
 }
 
-QImage ReportOutput::RenderPageImage(const ReportRecording &recording, int page, double dpi)
+QImage ReportOutput::RenderPageImage(const ReportRecording &recording, int page, double dpi,
+                                     const std::function<void(ReportCanvas &)> &overlay)
 {
     const QSize size(static_cast<int>(std::lround(8.5 * dpi)), static_cast<int>(std::lround(11.0 * dpi)));
     QImage image(size, QImage::Format_RGB32);
@@ -70,6 +71,8 @@ QImage ReportOutput::RenderPageImage(const ReportRecording &recording, int page,
     painter.setRenderHint(QPainter::TextAntialiasing);
     PainterCanvas canvas(painter, dpi, dpi);
     recording.Replay(page, canvas);
+    if (overlay)
+        overlay(canvas);
     canvas.Finish();
     return image;
 }

@@ -9,6 +9,7 @@ class QPrinter;
 
 namespace kovrin {
 
+class ReportCanvas;
 class ReportRecording;
 
 // Where a recorded report goes: a PDF file, an image of one page, a web page or a printer.
@@ -25,8 +26,10 @@ public:
     static void WritePdf(const ReportRecording &recording, const QString &fileName, const QString &title = {});
     static void WriteSnapshotPdf(const QString &snapshot, const QString &fileName, const QString &title = {});
 
-    // Page `page` (from 1) as an image of the whole sheet at `dpi`, on white.
-    static QImage RenderPageImage(const ReportRecording &recording, int page, double dpi);
+    // Page `page` (from 1) as an image of the whole sheet at `dpi`, on white; `overlay` draws over
+    // it what only the screen shows (the label outlines).
+    static QImage RenderPageImage(const ReportRecording &recording, int page, double dpi,
+                                  const std::function<void(ReportCanvas &)> &overlay = {});
 
     // A web page showing every page of the recording (see HtmlCanvas).
     static void WriteHtml(const ReportRecording &recording, const QString &fileName, const QString &title = {});

@@ -5,14 +5,18 @@
 #include "printing/ReportRecording.h"
 #include "printing/render/PrinterChoices.h"
 #include "printing/render/ReportOutput.h"
+#include "printing/ui/FrmReportPreview.h"
 #include "printing/ui/FrmSelectFormType.h"
 #include "ui/DialogRunner.h"
 #include "ui/OkCancelButtons.h"
 
+#include <QComboBox>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
@@ -20,87 +24,141 @@ namespace kovrin {
 
 namespace {
 
-// Records the run into a scratch file; nothing when it drew no form.
-std::unique_ptr<ReportRecording> recordRun(const QTemporaryDir &scratch, const std::function<int(ReportCanvas &)> &run)
+// The file kinds of the setup window: their names and what the save dialog offers.
+struct FileKindInfo
 {
-    auto recording = ReportRecording::CreateFile(scratch.filePath(QStringLiteral("Kovrin.RPT")));
+    const char *caption;
+    const char *filter;
+    const char *suffix;
+};
+constexpr FileKindInfo kFileKinds[] = {
+    {"Adobe Portable Document (*.pdf)", "*.pdf", "pdf"},
+    {"Web Document (*.html)", "*.html", "html"},
+    {"Snapshot Document (*.ndr)", "*.ndr", "ndr"},
+};
+
+// Records a report into `fileName` (or memory when empty); nothing when it drew nothing.
+std::unique_ptr<ReportRecording> record(const QString &fileName, const std::function<int(ReportCanvas &)> &draw)
+{
+    auto recording = fileName.isEmpty() ? std::make_unique<ReportRecording>() : ReportRecording::CreateFile(fileName);
     RecordingCanvas canvas(*recording);
-    const int forms = run(canvas);
+    const int drawn = draw(canvas);
     canvas.Finish();
     recording->Finish();
-    return forms > 0 ? std::move(recording) : nullptr;
+    return drawn > 0 ? std::move(recording) : nullptr;
 }
 
-// Prints on the printer chosen, or on the saved printer setup's when there is one.
-void printOn(const QString &printerName, const QString &jobTitle, const ReportRecording &recording)
+void writeFile(const ReportRecording &recording, TFrmOutputSetup::FileKind kind, const QString &fileName,
+               const QString &title)
+{
+    switch (kind) {
+    case TFrmOutputSetup::Pdf:
+        ReportOutput::WritePdf(recording, fileName, title);
+        break;
+    case TFrmOutputSetup::Html:
+        ReportOutput::WriteHtml(recording, fileName, title);
+        break;
+    case TFrmOutputSetup::Snapshot:
+        recording.Save(fileName);
+        break;
+    }
+}
+
+} // namespace
+
+TFrmOutputSetup::TFrmOutputSetup(const QString &reportName, bool printerOnly, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("FrmOutputSetup"));
+    setWindowTitle(reportName + QStringLiteral(" Setup"));
+    auto *group = new QGroupBox(QStringLiteral("Send the report to"), this);
+    RBPreview = new QRadioButton(QStringLiteral("Pre&view"), group);
+    RBPreview->setObjectName(QStringLiteral("RBPreview"));
+    RBPrinter = new QRadioButton(QStringLiteral("&Printer"), group);
+    RBPrinter->setObjectName(QStringLiteral("RBPrinter"));
+    RBFile = new QRadioButton(QStringLiteral("&File"), group);
+    RBFile->setObjectName(QStringLiteral("RBFile"));
+    FileType = new QComboBox(group);
+    FileType->setObjectName(QStringLiteral("FileType"));
+    for (const FileKindInfo &kind : kFileKinds)
+        FileType->addItem(QString::fromLatin1(kind.caption));
+    Copies = new QSpinBox(this);
+    Copies->setObjectName(QStringLiteral("Copies"));
+    Copies->setRange(1, 99);
+    auto *choices = new QVBoxLayout(group);
+    choices->addWidget(RBPreview);
+    choices->addWidget(RBPrinter);
+    choices->addWidget(RBFile);
+    choices->addWidget(FileType);
+    (printerOnly ? RBPrinter : RBPreview)->setChecked(true);
+    RBPreview->setVisible(!printerOnly);
+    RBFile->setVisible(!printerOnly);
+    FileType->setVisible(!printerOnly);
+
+    auto *copies = new QFormLayout;
+    copies->addRow(QStringLiteral("&Copies"), Copies);
+    const OkCancelButtons buttons = MakeOkCancelButtons(*this, true);
+    connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(group);
+    layout->addLayout(copies);
+    layout->addLayout(buttons.row);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void PrintReport(const ReportRecording &recording, const QString &printerName, const QString &jobTitle, int copies)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPrinterName(printerName);
     printer.setDocName(jobTitle);
     PrinterSetup setup;
     Settings().LoadPrinterSetup(setup);
-    ReportOutput::PrintRecording(recording, printer, 1, [&setup](QPrinter &job) { SetPrinterSetup(job, setup); });
+    ReportOutput::PrintRecording(recording, printer, copies, [&setup](QPrinter &job) { SetPrinterSetup(job, setup); });
 }
 
-} // namespace
-
-TFrmOutputSetup::TFrmOutputSetup(const QString &formName, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint)
+void RunReport(const ReportRun &run, QWidget *parent)
 {
-    setObjectName(QStringLiteral("FrmOutputSetup"));
-    setWindowTitle(formName + QStringLiteral(" Setup"));
-    auto *group = new QGroupBox(QStringLiteral("Send the forms to"), this);
-    RBPrinter = new QRadioButton(QStringLiteral("&Printer"), group);
-    RBPrinter->setObjectName(QStringLiteral("RBPrinter"));
-    RBPrinter->setChecked(true);
-    RBFile = new QRadioButton(QStringLiteral("PDF &file"), group);
-    RBFile->setObjectName(QStringLiteral("RBFile"));
-    auto *choices = new QVBoxLayout(group);
-    choices->addWidget(RBPrinter);
-    choices->addWidget(RBFile);
-
-    const OkCancelButtons buttons = MakeOkCancelButtons(*this, true);
-    connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 8, 8, 8);
-    layout->addWidget(group);
-    layout->addLayout(buttons.row);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    RBPrinter->setFocus();
+    TFrmOutputSetup setup(run.name, false, parent);
+    if (DialogRunner::Exec(setup) != QDialog::Accepted)
+        return;
+    std::optional<QString> target;
+    const auto kind = static_cast<TFrmOutputSetup::FileKind>(setup.FileType->currentIndex());
+    if (setup.RBPrinter->isChecked()) {
+        target = userInterface().ChoosePrinter(run.jobTitle);
+    } else if (setup.RBFile->isChecked()) {
+        const FileKindInfo &info = kFileKinds[kind];
+        target = userInterface().askSaveFile({{}, QString::fromLatin1(info.filter), QString::fromLatin1(info.suffix)});
+    }
+    if (!setup.RBPreview->isChecked() && !target)
+        return;
+    const auto recording = record(run.recordingFile, run.draw);
+    if (!recording)
+        return;
+    if (setup.RBPreview->isChecked())
+        ShowReportPreview(*recording, run.previewTitle, PreviewOptions{true, true, run.overlay}, parent);
+    else if (setup.RBPrinter->isChecked())
+        PrintReport(*recording, *target, run.jobTitle, setup.Copies->value());
+    else
+        writeFile(*recording, kind, *target, run.jobTitle);
 }
 
 void ChoosePrintOutput(const PrintRequest &request, bool &maskSSN, QWidget *parent)
 {
-    const int choice = SelectFormType(request.formName, maskSSN, parent);
+    const int choice = SelectFormType(request.generated.name, maskSSN, parent);
     if (choice == TFrmSelectFormType::Cancelled)
         return;
-    QTemporaryDir scratch;
-    if (choice == TFrmSelectFormType::PrePrinted) {
-        const QString jobTitle = request.formName + QStringLiteral(" Report");
-        const auto printer = userInterface().ChoosePrinter(jobTitle);
-        if (!printer)
-            return;
-        if (const auto recording = recordRun(scratch, request.prePrinted))
-            printOn(*printer, jobTitle, *recording);
+    if (choice == TFrmSelectFormType::ProgramGenerated) {
+        RunReport(request.generated, parent);
         return;
     }
-    TFrmOutputSetup setup(request.formName, parent);
-    if (DialogRunner::Exec(setup) != QDialog::Accepted)
+    const QString jobTitle = request.generated.name + QStringLiteral(" Report");
+    const auto printer = userInterface().ChoosePrinter(jobTitle);
+    if (!printer)
         return;
-    std::optional<QString> target;
-    if (setup.RBPrinter->isChecked())
-        target = userInterface().ChoosePrinter(request.formName);
-    else
-        target = userInterface().askSaveFile({{}, QStringLiteral("*.pdf"), QStringLiteral("pdf")});
-    if (!target)
-        return;
-    const auto recording = recordRun(scratch, request.generated);
-    if (!recording)
-        return;
-    if (setup.RBPrinter->isChecked())
-        printOn(*target, request.formName, *recording);
-    else
-        ReportOutput::WritePdf(*recording, *target, request.formName);
+    QTemporaryDir scratch;
+    if (const auto recording = record(scratch.filePath(QStringLiteral("Kovrin.RPT")), request.prePrinted))
+        PrintReport(*recording, *printer, jobTitle, 1);
 }
 
 void PrintCalibrationPage(const QString &formName, const std::function<int(ReportCanvas &)> &draw)
@@ -110,8 +168,8 @@ void PrintCalibrationPage(const QString &formName, const std::function<int(Repor
     if (!printer)
         return;
     QTemporaryDir scratch;
-    if (const auto recording = recordRun(scratch, draw))
-        printOn(*printer, jobTitle, *recording);
+    if (const auto recording = record(scratch.filePath(QStringLiteral("Kovrin.RPT")), draw))
+        PrintReport(*recording, *printer, jobTitle, 1);
 }
 
 } // namespace kovrin

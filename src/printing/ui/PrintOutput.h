@@ -5,40 +5,67 @@
 
 #include <functional>
 
+class QComboBox;
 class QRadioButton;
+class QSpinBox;
 
 namespace kovrin {
 
 class ReportCanvas;
+class ReportRecording;
 
-// What a Print button hands over once the screen is stored and the form has something to print:
-// the form's name ("Form 1099-NEC") and its two runs, each drawing onto the canvas it is given
-// and returning the number of forms drawn. The program-generated run reads the mask choice when
-// it runs.
-struct PrintRequest
+// A report the program draws and the user sends somewhere: the titles of its windows and job,
+// where it is recorded, how it is drawn (returning the number of forms or labels; none, no
+// output), and what only the preview shows over each page.
+struct ReportRun
 {
-    QString formName;
-    std::function<int(ReportCanvas &)> prePrinted;
-    std::function<int(ReportCanvas &)> generated;
+    QString name;          // "Form 1099-NEC": the setup window "Form 1099-NEC Setup"
+    QString previewTitle;  // "Form 1099-NEC Preview"
+    QString jobTitle;      // the print job: "Form 1099-NEC"
+    QString recordingFile; // "Kovrin.RPT" in the cache folder; empty: recorded in memory
+    std::function<int(ReportCanvas &)> draw;
+    std::function<void(ReportCanvas &)> overlay;
 };
 
-// "Form 1099-NEC Setup": where the program-generated forms go, the printer or a PDF file.
+// What a Print button hands over once the screen is stored and the form has something to print:
+// the program-generated run (its report) and the pre-printed one (its name and drawing; the
+// program-generated run reads the mask choice when it runs).
+struct PrintRequest
+{
+    ReportRun generated;
+    std::function<int(ReportCanvas &)> prePrinted;
+};
+
+// "<report> Setup": where a report goes: the preview (preselected), a printer with a number of
+// copies, or a file (PDF, web page or snapshot). For printing from the preview it offers the
+// printer and the copies only.
 class TFrmOutputSetup final : public QDialog
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TFrmOutputSetup)
 
 public:
-    explicit TFrmOutputSetup(const QString &formName, QWidget *parent = nullptr);
+    enum FileKind { Pdf = 0, Html = 1, Snapshot = 2 };
 
+    TFrmOutputSetup(const QString &reportName, bool printerOnly, QWidget *parent = nullptr);
+
+    QRadioButton *RBPreview = nullptr;
     QRadioButton *RBPrinter = nullptr;
     QRadioButton *RBFile = nullptr;
+    QComboBox *FileType = nullptr;
+    QSpinBox *Copies = nullptr;
 };
 
+// Records `run` and sends it where "<name> Setup" says; cancelling any window ends it with no
+// output.
+void RunReport(const ReportRun &run, QWidget *parent);
+
+// Prints a recorded report on `printerName` (the print dialog's choice) as one job of `copies`,
+// with the saved printer setup applied before the first page.
+void PrintReport(const ReportRecording &recording, const QString &printerName, const QString &jobTitle, int copies);
+
 // The last step of every Print button: the choice of output, then the run. Pre-printed forms go
-// to the printer chosen in the system's print dialog; program-generated ones to a printer or a
-// PDF file, as the setup window says. Cancelling any window ends it with no output. The run is
-// recorded into a scratch file first, so memory does not grow with the payees.
+// to the printer chosen in the system's print dialog; program-generated ones through RunReport.
 void ChoosePrintOutput(const PrintRequest &request, bool &maskSSN, QWidget *parent);
 
 // Prints a calibration page of `formName` ("Form 1099-NEC") on the printer chosen in the system's

@@ -9,7 +9,10 @@
 #include "helpers/TextHelpers.h"
 #include "payers/ui/FrmPayee.h"
 #include "payers/ui/FrmPayer.h"
+#include "printing/LabelShell.h"
+#include "printing/PrintRuns.h"
 #include "printing/ui/FrmPrinterSetup.h"
+#include "printing/ui/PrintOutput.h"
 #include "shell/WebUpdate.h"
 #include "shell/ui/FrmAboutBox.h"
 #include "shell/ui/FrmBackup.h"
@@ -254,6 +257,7 @@ void TFrmMain::buildMenus()
     ConnectCommand(command(QStringLiteral("MnuPayee")), &TFrmMain::MnuPayeeClick);
     ConnectCommand(command(QStringLiteral("MnuPassword")), &TFrmMain::MnuPasswordClick);
     ConnectCommand(command(QStringLiteral("MnuPrintSetup")), &TFrmMain::MnuPrintSetupClick);
+    ConnectCommand(command(QStringLiteral("MnuPrintLabels")), &TFrmMain::MnuPrintLabelsClick);
     ConnectCommand(command(QStringLiteral("MnuTransfer")), &TFrmMain::MnuTransferClick);
     ConnectCommand(command(QStringLiteral("MnuSaveAs")), &TFrmMain::MnuSaveAsClick);
     ConnectCommand(command(QStringLiteral("MnuBackup")), &TFrmMain::MnuBackupClick);
@@ -466,6 +470,21 @@ void TFrmMain::MnuPayerClick()
 void TFrmMain::MnuPrintSetupClick()
 {
     ShowPrinterOffsets(m_settings, this);
+}
+
+// One label a payee in file order, through the preview with the sheet's outlines (paper gets none).
+void TFrmMain::MnuPrintLabelsClick()
+{
+    const ReportRun labels{QStringLiteral("Payee Labels"),
+                           QStringLiteral("Payee Labels Preview (Avery 5160)"),
+                           QStringLiteral("Kovrin Labels"),
+                           m_folders.ReportRecordingFile(),
+                           [this](ReportCanvas &canvas) {
+                               PayeeWalk walk(m_data, PayeeWalk::Order::File);
+                               return LabelShell::DrawLabels(canvas, walk.Source());
+                           },
+                           [](ReportCanvas &canvas) { LabelShell::DrawOutlines(canvas); }};
+    RunReport(labels, this);
 }
 
 void TFrmMain::MnuPasswordClick()

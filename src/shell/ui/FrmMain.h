@@ -72,6 +72,7 @@ private:
     void MnuNewClick();
     void MnuPasswordClick();
     void MnuPrintSetupClick();
+    void MnuPrintLabelsClick();
     void MnuTransferClick();
     void MnuSaveAsClick();
     void MnuPayerClick();

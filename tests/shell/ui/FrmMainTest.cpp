@@ -68,7 +68,6 @@ const char *const kFileCommands[] = {"MnuSaveAs", "MnuBackup",     "MnuRestore",
                                      "Btn1098",   "Btn1099DIV",    "Btn1099INT",     "Btn1099MISC", "Btn1099NEC",
                                      "Btn1099R",  "Btn1099S"};
 // Commands whose windows are not in this version yet: disabled even with a file open.
-const std::string_view kLaterCommands[] = {"MnuPrintLabels"};
 const char *const kAlwaysCommands[] = {"MnuOpen",  "MnuNew",       "MnuExit", "MnuTransfer", "MnuContents",
                                        "MnuAbout", "MnuWebUpdate", "BtnOpen", "BtnNew",      "BtnHelp"};
 
@@ -95,11 +94,8 @@ TEST_F(MainWindowTest, FileOnTheCommandLineOpensAndTheCaptionShowsThePayer)
 
     EXPECT_TRUE(m_data.PayerFileOpen);
     EXPECT_EQ(m_main->windowTitle(), QStringLiteral("Kovrin Version 2022.03 - Smith & Sons"));
-    for (const char *name : kFileCommands) {
-        const bool later = std::find(std::begin(kLaterCommands), std::end(kLaterCommands), std::string_view(name))
-            != std::end(kLaterCommands);
-        EXPECT_EQ(enabled(name), !later) << name;
-    }
+    for (const char *name : kFileCommands)
+        EXPECT_TRUE(enabled(name)) << name;
     EXPECT_TRUE(formsMenuEnabled());
     EXPECT_FALSE(m_main->messagePanel()->isVisible());
 
