@@ -204,6 +204,26 @@ TEST_F(KovrinctlTest, PrintWritesProgramGeneratedFormsAndTheTransmittal)
     EXPECT_TRUE(text.contains(QStringLiteral("ACME STORES")));
 }
 
+// labels: one label a payee in file order, as Print Labels draws them.
+TEST_F(KovrinctlTest, LabelsRecordsOneLabelAPayeeInFileOrder)
+{
+    const QString recording = m_dir.filePath(QStringLiteral("labels.ndr"));
+    const CtlRun run = kovrinctl({QStringLiteral("labels"), m_file, QStringLiteral("--record"), recording});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QStringLiteral("3 labels, 1 sheet\n"));
+    const auto opened = ReportRecording::Open(recording);
+    std::vector<std::pair<QString, double>> names;
+    for (const RecordedItem &item : opened->PageItems(1)) {
+        if (item.y1 < 1.0)
+            names.emplace_back(item.text, item.x1);
+    }
+    ASSERT_EQ(names.size(), 3u);
+    EXPECT_EQ(names[0], std::make_pair(QStringLiteral("Baker \"Bread\" Co"), 0.188 + 0.13));
+    EXPECT_EQ(names[1].first, QStringLiteral("John Adams"));
+    EXPECT_DOUBLE_EQ(names[2].second, 0.188 + 2 * 2.75 + 0.13);
+    EXPECT_EQ(kovrinctl({QStringLiteral("labels"), m_file}).exitCode, 2);
+}
+
 TEST_F(KovrinctlTest, PrintRefusesWhatMakesNoRun)
 {
     const QString out = m_dir.filePath(QStringLiteral("out.pdf"));

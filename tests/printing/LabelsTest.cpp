@@ -124,3 +124,39 @@ TEST(Labels, OutlinesAreThirtyRoundedBoxes)
     EXPECT_NEAR(items[29].x2, 0.188 + 2 * 2.75 + 2.625, 1e-9);
     EXPECT_NEAR(items[29].y2, 9.5 + 1.0, 1e-9);
 }
+
+// A run of 31 payees: one label each in the order given, the 31st at the top left of a second
+// sheet, no outline on paper (the preview draws those over the pages), a blank street still a
+// line of its own.
+TEST(Labels, ARunFillsASheetThenStartsTheNext)
+{
+    std::vector<TPayeeRecord> payees;
+    for (int i = 1; i <= 31; ++i)
+        payees.push_back(payeeWithCityLine(QStringLiteral("Payee %1").arg(i), QStringLiteral("Bath ME 04530")));
+    payees[30].setText(PayeeField::Address1, QString());
+    ReportRecording recording;
+    {
+        RecordingCanvas canvas(recording);
+        std::size_t next = 0;
+        EXPECT_EQ(
+            LabelShell::DrawLabels(
+                canvas, [&]() -> const TPayeeRecord * { return next < payees.size() ? &payees[next++] : nullptr; }),
+            31);
+        canvas.Finish();
+    }
+    recording.Finish();
+    ASSERT_EQ(recording.PageCount(), 2);
+    const auto first = recording.PageItems(1);
+    EXPECT_EQ(first.size(), 90u) << "three lines a label, nothing else";
+    EXPECT_EQ(first.front().text, QStringLiteral("Payee 1"));
+    for (const RecordedItem &item : first)
+        EXPECT_EQ(item.kind, RecordedItem::Kind::Text);
+    const auto second = recording.PageItems(2);
+    ASSERT_EQ(second.size(), 3u);
+    EXPECT_EQ(second[0].text, QStringLiteral("Payee 31"));
+    EXPECT_DOUBLE_EQ(second[0].x1, 0.188 + 0.13);
+    EXPECT_DOUBLE_EQ(second[0].y1, 0.5 + 0.38);
+    EXPECT_EQ(second[1].text, QString());
+    EXPECT_DOUBLE_EQ(second[2].y1, 0.5 + 0.38 + 0.3);
+    EXPECT_EQ(second[2].text, QStringLiteral("Bath ME 04530"));
+}

@@ -6,6 +6,7 @@
 #include "printing/RecordingCanvas.h"
 #include "printing/ReportRecording.h"
 #include "printing/render/ReportOutput.h"
+#include "printing/ui/FrmReportPreview.h"
 #include "printing/ui/FrmSelectFormType.h"
 #include "printing/ui/PrintOutput.h"
 #include "support/PrintedSheets.h"
@@ -155,6 +156,32 @@ TEST_F(FormPrintTest, ProgramGeneratedFormsGoIntoAPdfFileOneAPage)
         EXPECT_FALSE(text.contains(QStringLiteral("234-56-7890"))) << page;
         EXPECT_TRUE(text.contains(QStringLiteral("12-3456789"))) << "the payer's own TIN is never masked";
     }
+}
+
+// Program generated, as it comes: the setup window with the preview chosen, then the preview of
+// one form a page, from the recording in the cache folder.
+TEST_F(FormPrintTest, ProgramGeneratedFormsOpenInThePreview)
+{
+    const auto screen = OpenNecScreen();
+    Choose(TFrmSelectFormType::ProgramGenerated);
+    m_user.QueueWindow([](QDialog &dialog) {
+        auto &setup = static_cast<TFrmOutputSetup &>(dialog);
+        EXPECT_TRUE(setup.RBPreview->isChecked());
+        return int(QDialog::Accepted);
+    });
+    int pages = 0;
+    QString title;
+    m_user.QueueWindow([&](QDialog &dialog) {
+        auto &preview = static_cast<TFrmReportPreview &>(dialog);
+        title = preview.windowTitle();
+        pages = preview.PageCount();
+        return int(QDialog::Accepted);
+    });
+    screen->BtnPrint->click();
+    EXPECT_TRUE(m_user.messages().isEmpty()) << m_user.messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(title, QStringLiteral("Form 1099-NEC Preview"));
+    EXPECT_EQ(pages, 3);
+    EXPECT_TRUE(QFileInfo::exists(m_folders.ReportRecordingFile()));
 }
 
 // Cancelling the setup window or the file dialog ends the run with nothing written.

@@ -14,6 +14,7 @@
 #include "ui/BoundControls.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -90,6 +91,8 @@ protected:
     {
         m_reports.Open(QStringLiteral(KOVRIN_REPORT_PROJECT));
         m_folders.ProgramFolder = m_dir.filePath(QStringLiteral("program/"));
+        m_folders.CacheFolder = m_dir.filePath(QStringLiteral("cache/"));
+        QDir().mkpath(m_folders.CacheFolder);
     }
 
     // Opens a payer file of `payer` and `payees`.

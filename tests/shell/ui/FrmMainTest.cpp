@@ -2,6 +2,8 @@
 #include "shell/ui/FrmMain.h"
 #include "controls/ui/DateEdit.h"
 #include "controls/ui/FilterEdit.h"
+#include "printing/ReportRecording.h"
+#include "printing/ui/FrmReportPreview.h"
 #include "shell/ui/FrmNewFileDlg.h"
 #include "storage/FrmDataModule.h"
 #include "storage/Settings.h"
@@ -9,9 +11,11 @@
 #include "support/ScriptedUser.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -67,7 +71,6 @@ const char *const kFileCommands[] = {"MnuSaveAs", "MnuBackup",     "MnuRestore",
                                      "BtnPayee",  "BtnBackup",     "BtnRestore",     "BtnSaveAs",   "Btn1096",
                                      "Btn1098",   "Btn1099DIV",    "Btn1099INT",     "Btn1099MISC", "Btn1099NEC",
                                      "Btn1099R",  "Btn1099S"};
-// Commands whose windows are not in this version yet: disabled even with a file open.
 const char *const kAlwaysCommands[] = {"MnuOpen",  "MnuNew",       "MnuExit", "MnuTransfer", "MnuContents",
                                        "MnuAbout", "MnuWebUpdate", "BtnOpen", "BtnNew",      "BtnHelp"};
 
@@ -274,6 +277,52 @@ TEST_F(MainWindowTest, FormCommandsOpenTheirScreens)
     m_main->command(QStringLiteral("Btn1096"))->trigger();
     EXPECT_EQ(m_user.QueuedWindows(), 0);
     EXPECT_TRUE(m_user.messages().isEmpty()) << m_user.messageTexts().join(u'|').toStdString();
+}
+
+// Print Labels: one label a payee in file order, shown in the preview with the sheets' outlines,
+// which the recording (what paper gets) does not hold; the main window's payee is kept.
+TEST_F(MainWindowTest, PrintLabelsShowsTheLabelsInThePreviewWithOutlines)
+{
+    std::vector<TPayeeRecord> payees;
+    for (int i = 1; i <= 31; ++i)
+        payees.push_back(Business(QStringLiteral("Payee %1").arg(i)));
+    TPayerRecord payer;
+    payer.setText(PayerField::PayerName, QStringLiteral("Acme"));
+    WritePayer(m_dir.filePath(QStringLiteral("Labels.PR22")), payer);
+    WritePayees(m_dir.filePath(QStringLiteral("Labels.PE22")), payees);
+    m_main->FormShow({m_dir.filePath(QStringLiteral("Labels.PE22"))}, m_dir.path(), false);
+    m_data.RSPayee.SetCurrentRecord(5);
+    m_data.RSPayee.GetRec();
+
+    m_user.QueueWindow([](QDialog &dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Payee Labels Setup"));
+        return int(QDialog::Accepted); // the preview, preselected
+    });
+    bool outlineShown = false;
+    bool outlineRecorded = true;
+    m_user.QueueWindow([&](QDialog &dialog) {
+        auto &preview = static_cast<TFrmReportPreview &>(dialog);
+        EXPECT_EQ(preview.windowTitle(), QStringLiteral("Payee Labels Preview (Avery 5160)"));
+        EXPECT_EQ(preview.PageCount(), 2);
+        EXPECT_EQ(preview.Recording().PageItems(1).front().text, QStringLiteral("Payee 1"));
+        outlineRecorded = false;
+        for (const RecordedItem &item : preview.Recording().PageItems(1))
+            outlineRecorded = outlineRecorded || item.kind == RecordedItem::Kind::Box;
+        // The top edge of the first label, in the middle of its width, on the page shown.
+        const QImage page = preview.ScrollBox1->findChild<QLabel *>()->pixmap().toImage();
+        const double dpi = 96 * preview.Zoom() / 100.0;
+        const int x = int((0.188 + 1.3) * dpi);
+        const int y = int(0.5 * dpi);
+        for (int dy = -2; dy <= 2; ++dy)
+            outlineShown = outlineShown || qGray(page.pixel(x, y + dy)) < 200;
+        return int(QDialog::Accepted);
+    });
+    m_main->command(QStringLiteral("MnuPrintLabels"))->trigger();
+    EXPECT_TRUE(m_user.messages().isEmpty()) << m_user.messageTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(outlineShown) << "the preview shows the labels' outlines";
+    EXPECT_FALSE(outlineRecorded) << "paper gets no outlines";
+    EXPECT_EQ(m_data.RSPayee.CurrentRecord(), 5);
+    EXPECT_EQ(m_data.WorkPayee.text(PayeeField::PayeeName), QStringLiteral("Payee 5"));
 }
 
 } // namespace
