@@ -1,7 +1,7 @@
 // The print runs on 10,000 payees with a 1099-NEC each, as `kovrinctl print` runs them (its own
 // process, the payer file read as the program reads it): the pre-printed run into a recording,
 // the program-generated run into a PDF, and, beside it, the PDF writing alone (`kovrinctl replay`
-// of the same pages). Goals: the pre-printed run in 2 s or less; every run's peak memory flat in
+// of the same pages), and the payee labels to PDF. Goals: the pre-printed run in 2 s or less; every run's peak memory flat in
 // the payee count, 60 MB or less at 10,000 for the runs themselves ("peak_MB").
 // Run: build/bench/kovrin_print_bench
 #include "ChildProcess.h"
@@ -76,8 +76,15 @@ void BM_PdfWritingAlone(benchmark::State &state)
     runKovrinctl(state, {"replay", scratch("generated.ndr"), "--pdf", scratch("replayed.pdf")});
 }
 
+// The payee labels of every payee, 30 to a sheet, as a PDF.
+void BM_LabelsToPdf(benchmark::State &state)
+{
+    runKovrinctl(state, {"labels", fileOf(state), "--pdf", scratch("labels.pdf")});
+}
+
 } // namespace
 
+BENCHMARK(BM_LabelsToPdf)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PrePrintedToRecording)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_GeneratedToRecording)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_GeneratedToPdf)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
