@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -53,6 +54,10 @@ TFrmReportPreview::TFrmReportPreview(const ReportRecording &recording, const QSt
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setFixedHeight(30);
     ToolBar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // Twelve buttons of 70 pixels and four separators fill the width: no handle, no margins.
+    ToolBar1->setMovable(false);
+    ToolBar1->setContentsMargins(0, 0, 0, 0);
+    ToolBar1->layout()->setSpacing(0);
     PopupMenu = new QMenu(this);
     BtnOpen = AddCommand("BtnOpen", QStringLiteral("Open"), QStringLiteral("Open Saved Report (Ctrl+O)"),
                          &TFrmReportPreview::BtnOpenClick);

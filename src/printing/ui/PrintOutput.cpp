@@ -105,6 +105,8 @@ TFrmOutputSetup::TFrmOutputSetup(const QString &reportName, bool printerOnly, QW
     layout->addLayout(copies);
     layout->addLayout(buttons.row);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Wide enough for its title ("Form 1099-NEC Preview Setup") to show whole.
+    group->setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 100);
 }
 
 void PrintReport(const ReportRecording &recording, const QString &printerName, const QString &jobTitle, int copies)
