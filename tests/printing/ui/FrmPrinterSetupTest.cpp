@@ -189,13 +189,13 @@ TEST_F(PrinterSetupTest, CalibrationPagePrintsTheFormOfTheRowWithTheOffsetsTyped
     const QString printed = WaitForPrintJob(output);
     ASSERT_FALSE(printed.isEmpty());
     QTemporaryDir dir;
-    constexpr int dpi = 100;
-    const QImage sheet = PdfSheet(printed, dir.filePath(QStringLiteral("calibration")), dpi);
+    constexpr int kDpi = 100;
+    const QImage sheet = PdfSheet(printed, dir.filePath(QStringLiteral("calibration")), kDpi);
     ASSERT_EQ(sheet.size(), QSize(850, 1100));
     // Box 1's crosshair of the first form: the slot at 0.47, moved down 0.5.
-    const auto box1 = InkOfRow(sheet, 0.47 + 0.5 + 1.33, dpi, 3.85, 3.95);
+    const auto box1 = InkOfRow(sheet, 0.47 + 0.5 + 1.33, kDpi, 3.85, 3.95);
     ASSERT_TRUE(box1.has_value()) << "no crosshair left of box 1";
-    EXPECT_FALSE(InkOfRow(sheet, 0.47 + 1.33 - 0.3, dpi, 3.85, 3.95).has_value())
+    EXPECT_FALSE(InkOfRow(sheet, 0.47 + 1.33 - 0.3, kDpi, 3.85, 3.95).has_value())
         << "the offset typed did not move the page";
     EXPECT_FALSE(m_settings.FormOffsets(QStringLiteral("F1099NEC")).has_value()) << "kept before OK";
 }
