@@ -1,10 +1,16 @@
-// kovrinctl: looks into payer files for scripts and support. It only reads: it never writes a
-// file and never asks for a password.
+// kovrinctl: looks into payer files for scripts and support. It only reads them: it never writes a
+// payer file and never asks for a password; what it makes (PDFs, recordings, FIRE files) goes to
+// the file named on its command line.
+#include "filing/FireFilers.h"
+#include "filing/FireReader.h"
+#include "filing/FireWriter.h"
+#include "forms/FormLabels.h"
 #include "forms/FormType.h"
 #include "helpers/AppException.h"
 #include "storage/FormTotals.h"
 #include "storage/PayeeIndex.h"
 #include "storage/PayerFileReader.h"
+#include "storage/Settings.h"
 
 #ifdef KOVRIN_WITH_RENDER
 #include "printing/GeneratedForms.h"
@@ -26,6 +32,8 @@
 #endif
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
 #include <QStringList>
 #include <QTextStream>
 
@@ -41,6 +49,10 @@ const char kUsage[] =
     "       kovrinctl list FILE.PE22\n"
     "       kovrinctl totals FILE.PE22 --form FORM   (FORM: 1098, 1099-DIV, 1099-INT, 1099-MISC,\n"
     "                                                1099-NEC, 1099-R, 1099-S)\n"
+    "       kovrinctl efile FILE.PE22 [FILE2.PE22 ...] --form FORM [--form FORM ...] --tcc XXXXX [--test]\n"
+    "                       [--combined] --out FILE   (an IRS FIRE file; the transmitter is the one set up in\n"
+    "                       the program, or else the first payer)\n"
+    "       kovrinctl efile-check FILE   (checks any FIRE file; exit code 1 when it finds faults)\n"
 #ifdef KOVRIN_WITH_RENDER
     "       kovrinctl render PROJECT REPORT [--param NAME=TEXT ...] [--boxes] (--pdf|--png|--html) FILE [--dpi N]\n"
     "       kovrinctl replay RECORDING (--pdf|--png|--html) FILE [--page N] [--dpi N]\n"
@@ -63,23 +75,10 @@ void dump(QTextStream &out, const QString &file)
     out << "\n  ]\n}\n";
 }
 
-// The payees in name order, as the program lists and prints them. Only the names and record
-// numbers are kept for the sort, not the records.
-TPayeeIndex sortedIndex(PayerFileReader &reader)
-{
-    TPayeeIndex index;
-    index.reserve(std::size_t(reader.PayeeCount()));
-    TPayeeRecord payee;
-    for (int i = 0; reader.NextPayee(payee); ++i)
-        index.push_back({PayeeDisplayName(payee), i});
-    SortPayeeIndex(index);
-    return index;
-}
-
 void list(QTextStream &out, const QString &file)
 {
     PayerFileReader reader(file);
-    for (const PayeeIndexEntry &entry : sortedIndex(reader))
+    for (const PayeeIndexEntry &entry : reader.NameOrder())
         out << (entry.RecordIndex + 1) << '\t' << entry.DisplayName << '\n';
 }
 
@@ -93,6 +92,136 @@ void totals(QTextStream &out, const QString &file, FormType form)
     out << "FormCount " << totals.FormCount << '\n'
         << "FormTotalAmount " << QString::number(totals.FormTotalAmount, 'f', 2) << '\n'
         << "FormTotalWithheld " << QString::number(totals.FormTotalWithheld, 'f', 2) << '\n';
+}
+
+struct EfileOptions
+{
+    QStringList files;
+    FireChoices choices;
+    QString tcc;
+    QString out;
+};
+
+bool takeEfileOptions(const QStringList &args, EfileOptions &options, QTextStream &err)
+{
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &option = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (option == u"--form" && hasValue) {
+            const auto form = FormTypeFromName(args[++i]);
+            if (!form) {
+                err << "kovrinctl: unknown form " << args[i] << '\n';
+                return false;
+            }
+            options.choices.forms.push_back(*form);
+        } else if (option == u"--tcc" && hasValue) {
+            options.tcc = args[++i];
+        } else if (option == u"--out" && hasValue) {
+            options.out = args[++i];
+        } else if (option == u"--test") {
+            options.choices.testFile = true;
+        } else if (option == u"--combined") {
+            options.choices.combinedFiling = true;
+        } else if (option.startsWith(u"--")) {
+            err << "kovrinctl: unexpected " << option << '\n';
+            return false;
+        } else {
+            options.files.append(option);
+        }
+    }
+    return !options.files.isEmpty() && !options.choices.forms.empty() && !options.tcc.isEmpty()
+        && !options.out.isEmpty();
+}
+
+// The transmitter set up in the program; without one, the first payer sends its own returns.
+FireTransmitter transmitterFor(const TPayerRecord &payer, const QString &tcc)
+{
+    FireTransmitter transmitter = Settings().Transmitter();
+    if (transmitter.name.trimmed().isEmpty()) {
+        using R = PayerField;
+        transmitter = {{},
+                       PayerTin(payer),
+                       payer.text(R::PayerName),
+                       PayerStreetLine(payer),
+                       payer.text(R::City),
+                       payer.text(R::State),
+                       payer.text(R::ZipCode),
+                       payer.text(R::Contact),
+                       payer.text(R::PhoneNum),
+                       payer.text(R::Email)};
+    }
+    transmitter.tcc = tcc;
+    return transmitter;
+}
+
+void printFaults(QTextStream &err, const std::vector<FireProblem> &problems)
+{
+    for (const FireProblem &problem : problems) {
+        err << (problem.fileName.isEmpty() ? QStringLiteral("transmitter") : problem.fileName);
+        if (problem.form)
+            err << ": " << FormName(*problem.form);
+        if (!problem.payeeName.isEmpty())
+            err << ": " << problem.payeeName;
+        err << ": " << problem.box << ": " << problem.message << '\n';
+    }
+}
+
+// efile FILE.PE22 ... --form FORM ... --tcc XXXXX --out FILE: writes the FIRE file of the payer
+// files, or lists every fault and writes nothing.
+int efile(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    EfileOptions options;
+    if (!takeEfileOptions(args, options, err)) {
+        err << kUsage;
+        return 2;
+    }
+    std::vector<FireFiler> filers;
+    for (const QString &file : options.files)
+        filers.push_back(FireFilerOfFile(file));
+    FireWriter writer(transmitterFor(filers.front().payer, options.tcc), options.choices);
+    for (FireFiler &filer : filers)
+        writer.AddFiler(std::move(filer));
+    const std::vector<FireProblem> problems = writer.Check();
+    if (!problems.empty()) {
+        printFaults(err, problems);
+        err << "kovrinctl: " << problems.size() << (problems.size() == 1 ? " fault" : " faults")
+            << "; nothing written\n";
+        return 1;
+    }
+    QSaveFile file(options.out);
+    if (!file.open(QIODevice::WriteOnly))
+        throw AppException(QStringLiteral("cannot write %1: %2").arg(options.out, file.errorString()));
+    const FireSummary summary = writer.Write(file);
+    if (!file.commit())
+        throw AppException(QStringLiteral("cannot write %1: %2").arg(options.out, file.errorString()));
+    out << summary.records << " records: " << summary.payers << (summary.payers == 1 ? " payer, " : " payers, ")
+        << summary.payees << (summary.payees == 1 ? " payee" : " payees");
+    if (summary.states > 0)
+        out << ", " << summary.states << (summary.states == 1 ? " state" : " states");
+    out << '\n';
+    return 0;
+}
+
+// efile-check FILE: the validator on any FIRE file.
+int efileCheck(const QString &path, QTextStream &out)
+{
+    const FireFileReport report = CheckFireFile(path);
+    for (const FireFileFault &fault : report.faults) {
+        out << "record " << fault.record;
+        if (fault.type >= 32 && fault.type < 127)
+            out << " (" << QChar::fromLatin1(fault.type) << ')';
+        if (!fault.name.isEmpty())
+            out << ' ' << fault.name;
+        out << ": " << fault.message << '\n';
+    }
+    if (report.faultsLeftOut > 0)
+        out << "... and " << report.faultsLeftOut << " more faults\n";
+    out << report.records << " records: " << report.transmitters << " T, " << report.payers << " A, " << report.payees
+        << " B, " << report.states << " K; "
+        << (report.Passed() ? QStringLiteral("no fault")
+                            : QString::number(report.faults.size() + report.faultsLeftOut) + QStringLiteral(" faults"))
+        << '\n';
+    return report.Passed() ? 0 : 1;
 }
 
 #ifdef KOVRIN_WITH_RENDER
@@ -327,30 +456,6 @@ bool takePrintOptions(const QStringList &args, PrintOptions &options, QTextStrea
     return !options.file.isEmpty() && kindChosen && !options.kind.isEmpty();
 }
 
-// Walks a payer file in name order, reading one payee at a time.
-class NameOrderWalk
-{
-public:
-    explicit NameOrderWalk(PayerFileReader &reader)
-        : m_reader(reader)
-        , m_index(sortedIndex(reader))
-    {}
-
-    const TPayeeRecord *Next()
-    {
-        if (m_next == m_index.size())
-            return nullptr;
-        m_reader.ReadPayee(m_index[m_next++].RecordIndex, m_payee);
-        return &m_payee;
-    }
-
-private:
-    PayerFileReader &m_reader;
-    TPayeeIndex m_index;
-    std::size_t m_next = 0;
-    TPayeeRecord m_payee;
-};
-
 TransmittalFigures figuresOf(PayerFileReader &reader, FormType form)
 {
     FormTotals totals;
@@ -379,7 +484,7 @@ int drawRun(ReportCanvas &canvas, const PrintOptions &options)
             DrawPrePrinted1096(canvas, reader.Payer(), figures, options.offsets);
         return 1;
     }
-    NameOrderWalk walk(reader);
+    PayeeNameWalk walk(reader);
     const NextPayee next = [&walk] { return walk.Next(); };
     if (!options.generated)
         return DrawPrePrintedForms(canvas, options.form, reader.Payer(), next, options.offsets);
@@ -480,6 +585,10 @@ int main(int argc, char **argv)
             dump(out, args[1]);
         } else if (args.size() == 2 && args[0] == u"list") {
             list(out, args[1]);
+        } else if (!args.isEmpty() && args[0] == u"efile") {
+            return efile(args.mid(1), out, err);
+        } else if (args.size() == 2 && args[0] == u"efile-check") {
+            return efileCheck(args[1], out);
 #ifdef KOVRIN_WITH_RENDER
         } else if (!args.isEmpty() && args[0] == u"render") {
             return render(args.mid(1), err);

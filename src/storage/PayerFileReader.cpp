@@ -126,6 +126,27 @@ void PayerFileReader::ReadPayee(int recordIndex, TPayeeRecord &payee)
     m_read = recordIndex + 1;
 }
 
+TPayeeIndex PayerFileReader::NameOrder()
+{
+    TPayeeIndex index;
+    index.reserve(std::size_t(m_payeeCount));
+    TPayeeRecord payee;
+    for (int i = 0; i < m_payeeCount; ++i) {
+        ReadPayee(i, payee);
+        index.push_back({PayeeDisplayName(payee), i});
+    }
+    SortPayeeIndex(index);
+    return index;
+}
+
+const TPayeeRecord *PayeeNameWalk::Next()
+{
+    if (m_next == m_index.size())
+        return nullptr;
+    m_reader.ReadPayee(m_index[m_next++].RecordIndex, m_payee);
+    return &m_payee;
+}
+
 QString PayerToJson(const TPayerRecord &payer, int indent)
 {
     return recordToJson(payer, PayerFields(), indent, std::optional(PayerField::Password));

@@ -2,6 +2,7 @@
 
 #include "payers/PayeeRecord.h"
 #include "payers/PayerRecord.h"
+#include "storage/PayeeIndex.h"
 
 #include <QFile>
 #include <QString>
@@ -28,12 +29,34 @@ public:
     // Reads the payee at zero-based `recordIndex` (0 <= recordIndex < PayeeCount()); the next
     // NextPayee reads the one after it.
     void ReadPayee(int recordIndex, TPayeeRecord &payee);
+    // The payees in name order, as the program lists and prints them: only the names and record
+    // indexes are kept, not the records.
+    TPayeeIndex NameOrder();
 
 private:
     QFile m_payees;
     TPayerRecord m_payer;
     int m_payeeCount = 0;
     int m_read = 0;
+};
+
+// Reads the payees of a reader in name order, one at a time.
+class PayeeNameWalk
+{
+public:
+    explicit PayeeNameWalk(PayerFileReader &reader)
+        : m_reader(reader)
+        , m_index(reader.NameOrder())
+    {}
+
+    // The next payee, or nullptr after the last; valid until the next call.
+    const TPayeeRecord *Next();
+
+private:
+    PayerFileReader &m_reader;
+    TPayeeIndex m_index;
+    std::size_t m_next = 0;
+    TPayeeRecord m_payee;
 };
 
 // The record as one JSON object, fields in file order: texts as strings, amounts and integers as

@@ -1,5 +1,7 @@
 #include "storage/Settings.h"
 
+#include <utility>
+
 namespace kovrin {
 
 namespace {
@@ -106,6 +108,41 @@ void Settings::SavePrinterSetup(const PrinterSetup &setup)
     set("Collate", setup.collate ? 1 : 0);
     set("Duplex", setup.duplex);
     set("Copies", setup.copies);
+    m_settings.sync();
+}
+
+namespace {
+
+const QString kTransmitterGroup = QStringLiteral("Transmitter");
+
+// The transmitter's fields and their keys, in one place for loading and saving.
+constexpr std::pair<const char *, QString FireTransmitter::*> kTransmitterKeys[] = {
+    {"TCC", &FireTransmitter::tcc},
+    {"TIN", &FireTransmitter::tin},
+    {"Name", &FireTransmitter::name},
+    {"Address", &FireTransmitter::address},
+    {"City", &FireTransmitter::city},
+    {"State", &FireTransmitter::state},
+    {"Zip", &FireTransmitter::zip},
+    {"ContactName", &FireTransmitter::contactName},
+    {"ContactPhone", &FireTransmitter::contactPhone},
+    {"ContactEmail", &FireTransmitter::contactEmail},
+};
+
+} // namespace
+
+FireTransmitter Settings::Transmitter() const
+{
+    FireTransmitter transmitter;
+    for (const auto &[key, member] : kTransmitterKeys)
+        transmitter.*member = m_settings.value(kTransmitterGroup + u'/' + QLatin1String(key)).toString();
+    return transmitter;
+}
+
+void Settings::SetTransmitter(const FireTransmitter &transmitter)
+{
+    for (const auto &[key, member] : kTransmitterKeys)
+        m_settings.setValue(kTransmitterGroup + u'/' + QLatin1String(key), transmitter.*member);
     m_settings.sync();
 }
 

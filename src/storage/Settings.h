@@ -28,6 +28,24 @@ struct PrinterSetup
     friend bool operator==(const PrinterSetup &, const PrinterSetup &) = default;
 };
 
+// Who sends the file to the IRS: the holder of the Transmitter Control Code, often the payer's
+// bookkeeper, for electronic filing with the IRS (FIRE).
+struct FireTransmitter
+{
+    QString tcc; // Transmitter Control Code, 5 letters or digits, issued by the IRS
+    QString tin; // EIN "99-9999999" or SSN "999-99-9999"
+    QString name;
+    QString address;
+    QString city;
+    QString state;
+    QString zip;
+    QString contactName;
+    QString contactPhone; // "999-999-9999"
+    QString contactEmail;
+
+    friend bool operator==(const FireTransmitter &, const FireTransmitter &) = default;
+};
+
 // Typed access to the program's settings: organisation "Kovrin", application "2022", one group
 // per concern. Tests redirect every instance to a temporary folder with
 // QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder).
@@ -59,6 +77,11 @@ public:
     // an orientation or duplex other than 0, 1 or 2 leaves the setting as it was.
     void LoadPrinterSetup(PrinterSetup &setup) const;
     void SavePrinterSetup(const PrinterSetup &setup);
+
+    // "Transmitter": TCC, TIN, Name, Address, City, State, Zip, ContactName, ContactPhone,
+    // ContactEmail; empty texts when the group has never been written.
+    FireTransmitter Transmitter() const;
+    void SetTransmitter(const FireTransmitter &transmitter);
 
     QSettings &store() { return m_settings; }
 
