@@ -10,12 +10,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
 
 using namespace kovrin;
 using namespace kovrin::test;
@@ -117,6 +119,116 @@ TEST_F(KovrinctlTest, MissingDamagedOrMisusedGivesOneLineAndAnErrorCode)
 
     EXPECT_EQ(kovrinctl({QStringLiteral("totals"), m_file, QStringLiteral("--form"), QStringLiteral("W-2")}).exitCode,
               2);
+}
+
+// A pair that FIRE takes: a payer with its address and EIN, a 1099-NEC and a 1099-MISC payee, and
+// one payee with no amount.
+QString fireReadyFile(const QTemporaryDir &dir)
+{
+    const QString file = dir.filePath(QStringLiteral("Fire.PE22"));
+    TFrmDataModule data;
+    data.OpenPayerFile(file);
+    TPayerRecord &payer = data.WorkPayer;
+    payer.setText(PayerField::PayerName, QStringLiteral("Acme Stores"));
+    payer.setText(PayerField::Address1, QStringLiteral("100 Main St"));
+    payer.setText(PayerField::City, QStringLiteral("Hartford"));
+    payer.setText(PayerField::State, QStringLiteral("CT"));
+    payer.setText(PayerField::ZipCode, QStringLiteral("06103"));
+    payer.setText(PayerField::EmpIDNum, QStringLiteral("12-3456789"));
+    payer.setText(PayerField::Contact, QStringLiteral("Ann Acme"));
+    payer.setText(PayerField::PhoneNum, QStringLiteral("860-555-0100"));
+    payer.setText(PayerField::Email, QStringLiteral("ann@acme.example"));
+    data.PostPayer();
+    bool first = true;
+    const auto add = [&data, &first](TPayeeRecord payee, PayeeField box, double amount) {
+        payee.setText(PayeeField::SSN_IDNum, QStringLiteral("123-45-6780"));
+        payee.setText(PayeeField::Address1, QStringLiteral("1 Oak Ave"));
+        payee.setText(PayeeField::City, QStringLiteral("New Haven"));
+        payee.setText(PayeeField::State, QStringLiteral("CT"));
+        payee.setText(PayeeField::ZipCode, QStringLiteral("06510"));
+        payee.setAmount(box, amount);
+        // A new file holds one empty payee, which the first payee fills.
+        if (!std::exchange(first, false))
+            data.RSPayee.NewRec();
+        data.WorkPayee = payee;
+        data.PostPayee();
+    };
+    add(Individual(QStringLiteral("Adams"), QStringLiteral("John")), PayeeField::F1099NEC1, 1200);
+    add(Business(QStringLiteral("Baker Bread Co")), PayeeField::F1099MISC1, 850.5);
+    add(Business(QStringLiteral("Nothing Paid Inc")), PayeeField::F1099NEC1, 0);
+    data.ClosePayerFile();
+    return file;
+}
+
+// kovrinctl efile with a private settings folder, so no transmitter set up on this machine counts:
+// the payer sends its own returns.
+CtlRun efile(const QTemporaryDir &dir, QStringList arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    process.setProcessEnvironment(environment);
+    arguments.prepend(QStringLiteral("efile"));
+    process.start(QStringLiteral(KOVRINCTL), arguments);
+    EXPECT_TRUE(process.waitForFinished(30000));
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+TEST(KovrinctlEfile, WritesAFileThatEfileCheckPasses)
+{
+    QTemporaryDir dir;
+    const QString file = fireReadyFile(dir);
+    const QString out = dir.filePath(QStringLiteral("IRSTAX.txt"));
+    const CtlRun run = efile(dir,
+                             {file, QStringLiteral("--form"), QStringLiteral("1099-NEC"), QStringLiteral("--form"),
+                              QStringLiteral("1099-MISC"), QStringLiteral("--tcc"), QStringLiteral("AB12C"),
+                              QStringLiteral("--test"), QStringLiteral("--out"), out});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QStringLiteral("8 records: 2 payers, 2 payees\n"));
+
+    // T, then for the 1099-MISC and the 1099-NEC (the forms' order) an A, a B and a C, then F.
+    const QByteArray bytes = ReadWholeFile(out);
+    ASSERT_EQ(bytes.size(), 8 * 750);
+    QByteArray types;
+    for (int i = 0; i < 8; ++i)
+        types += bytes.at(i * 750);
+    EXPECT_EQ(types, "TABCABCF");
+    EXPECT_EQ(bytes.mid(15, 5), "AB12C");
+    EXPECT_EQ(bytes.at(27), 'T');
+    EXPECT_EQ(bytes.mid(29, 11), "ACME STORES");
+
+    const CtlRun check = kovrinctl({QStringLiteral("efile-check"), out});
+    EXPECT_EQ(check.exitCode, 0) << check.out.toStdString();
+    EXPECT_EQ(check.out, QStringLiteral("8 records: 1 T, 2 A, 2 B, 0 K; no fault\n"));
+}
+
+TEST(KovrinctlEfile, ListsFaultsAndWritesNothing)
+{
+    QTemporaryDir dir;
+    const QString file = fireReadyFile(dir);
+    TPayerRecord payer = ReadPayer(dir.filePath(QStringLiteral("Fire.PR22")));
+    payer.setText(PayerField::Address1, QString());
+    WritePayer(dir.filePath(QStringLiteral("Fire.PR22")), payer);
+    const QString out = dir.filePath(QStringLiteral("IRSTAX.txt"));
+    const CtlRun run = efile(dir,
+                             {file, QStringLiteral("--form"), QStringLiteral("1099-NEC"), QStringLiteral("--tcc"),
+                              QStringLiteral("AB1"), QStringLiteral("--out"), out});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("transmitter: TCC: The Transmitter Control Code \"AB1\"")))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("1099-NEC: Address: The payer's street address is missing.")))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.endsWith(QStringLiteral("; nothing written\n")));
+    EXPECT_FALSE(QFileInfo::exists(out));
+
+    // A file that is not a FIRE file: its faults and exit code 1.
+    WriteWholeFile(out, "not a FIRE file\n");
+    const CtlRun check = kovrinctl({QStringLiteral("efile-check"), out});
+    EXPECT_EQ(check.exitCode, 1);
+    EXPECT_TRUE(check.out.startsWith(QStringLiteral("record 1 (n): The record is 16 bytes long")))
+        << check.out.toStdString();
+    EXPECT_EQ(kovrinctl({QStringLiteral("efile-check"), dir.filePath(QStringLiteral("none"))}).exitCode, 1);
 }
 
 } // namespace
