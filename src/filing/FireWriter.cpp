@@ -140,6 +140,9 @@ public:
     }
 
     Problems &problems() { return m_problems; }
+    // Copies a field already set (and checked) into another of the same length.
+    void Copy(FireField from, FireField to) { m_record.SetText(Spec(to), m_record.Raw(Spec(from))); }
+
     FireRecord Take() { return std::move(m_record); }
 
 private:
@@ -303,8 +306,7 @@ public:
         b.Flag(FF::TestFile, m_choices.testFile, 'T');
         requiredText(b, FF::TransmitterName, t.name, QStringLiteral("Name"), QStringLiteral("transmitter's name"));
         // The company the IRS writes to about the file is the transmitter itself.
-        b.Text(FF::CompanyName, t.name, FireCharacters::Name, QStringLiteral("Name"),
-               QStringLiteral("The transmitter's name"));
+        b.Copy(FF::TransmitterName, FF::CompanyName);
         setAddress(b, {FF::CompanyAddress, FF::CompanyCity, FF::CompanyState, FF::CompanyZip}, t.address, t.city,
                    t.state, t.zip, QStringLiteral("transmitter"));
         b.Number(FF::TotalPayees, totalPayees);

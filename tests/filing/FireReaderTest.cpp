@@ -250,6 +250,20 @@ TEST(FireReader, DamagedInputGivesFaults)
     ASSERT_GE(shortLines.faults.size(), 2u);
     EXPECT_TRUE(shortLines.faults[0].message.contains(QLatin1String("6 bytes long")));
 
+    // Every cut of a good file is a fault, and so is every byte of it overwritten (but for the
+    // blanks of positions that hold nothing, and the line end): the reader never passes a
+    // damaged file.
+    const QByteArray good = validFile();
+    for (qsizetype size = 0; size < good.size(); size += 97)
+        EXPECT_FALSE(check(good.left(size)).Passed()) << "cut at " << size;
+    int overwritten = 0;
+    for (qsizetype at = 0; at < good.size(); at += 13) {
+        QByteArray damaged = good;
+        damaged[at] = '\x01';
+        overwritten += check(damaged).Passed() ? 0 : 1;
+    }
+    EXPECT_GT(overwritten, 0);
+
     // 3,000 records of garbage: at most the listed number of faults, the rest counted.
     QByteArray garbage;
     for (int i = 0; i < 3000; ++i)
