@@ -116,7 +116,7 @@ public:
             return;
         }
         const char type = record.Type();
-        checkSequence(record, type);
+        CheckSequence(record, type);
         switch (type) {
         case 'T':
             T(record);
@@ -153,7 +153,7 @@ public:
             return;
         }
         if (m_inPayer)
-            closePayer();
+            ClosePayer();
         if (m_previous != 'F')
             Fault(QStringLiteral("The file does not end with an F record."));
         if (m_tPayees && *m_tPayees != m_report.payees)
@@ -173,40 +173,40 @@ private:
             {m_item ? m_item->number : 0, m_item ? m_item->record.Type() : char(0), m_name, message});
     }
 
-    FireFieldSpec spec(RT type, FireField field, char code = 0) const
+    FireFieldSpec Spec(RT type, FireField field, char code = 0) const
     {
         return *FindFireField(type, type == RT::B ? m_form : std::nullopt, field, code);
     }
 
-    QByteArrayView raw(RT type, FireField field, char code = 0) const
+    QByteArrayView Raw(RT type, FireField field, char code = 0) const
     {
-        return m_item->record.Raw(spec(type, field, code));
+        return m_item->record.Raw(Spec(type, field, code));
     }
 
-    std::optional<std::int64_t> number(RT type, FireField field, char code = 0) const
+    std::optional<std::int64_t> Number(RT type, FireField field, char code = 0) const
     {
-        return m_item->record.Number(spec(type, field, code));
+        return m_item->record.Number(Spec(type, field, code));
     }
 
-    std::optional<std::int64_t> numberOrBlank(RT type, FireField field) const
+    std::optional<std::int64_t> NumberOrBlank(RT type, FireField field) const
     {
-        return isBlank(raw(type, field)) ? std::optional<std::int64_t>(0) : number(type, field);
+        return isBlank(Raw(type, field)) ? std::optional<std::int64_t>(0) : Number(type, field);
     }
 
-    void checkSequence(const FireRecord &record, char type)
+    void CheckSequence(const FireRecord &record, char type)
     {
         // Every record type has its sequence number in the same place.
-        const FireFieldSpec sequenceSpec = spec(RT::T, FF::SequenceNumber);
+        const FireFieldSpec sequenceSpec = Spec(RT::T, FF::SequenceNumber);
         const auto sequence = record.Number(sequenceSpec);
         if (!sequence || *sequence != m_item->number)
             Fault(QStringLiteral("The record sequence number is \"%1\"; this is record %2 of the file.")
                       .arg(displayed(record.Raw(sequenceSpec)))
                       .arg(m_item->number));
         if (type == 'F' || type == 'T' || type == 'A' || type == 'B' || type == 'C' || type == 'K')
-            checkOrder(type);
+            CheckOrder(type);
     }
 
-    void checkOrder(char type)
+    void CheckOrder(char type)
     {
         // What may follow each record type.
         static const std::map<char, QByteArray> kFollows = {
@@ -226,35 +226,35 @@ private:
                       .arg(QChar::fromLatin1(type), QChar::fromLatin1(m_previous)));
     }
 
-    void checkYear(RT type)
+    void CheckYear(RT type)
     {
-        const QByteArrayView year = raw(type, FF::PaymentYear);
+        const QByteArrayView year = Raw(type, FF::PaymentYear);
         if (year != QByteArrayView("2022"))
             Fault(QStringLiteral("The payment year is \"%1\", not 2022.").arg(displayed(year)));
     }
 
-    void checkTin(RT type, FireField field, const QString &whose)
+    void CheckTin(RT type, FireField field, const QString &whose)
     {
-        const QByteArrayView tin = raw(type, field);
+        const QByteArrayView tin = Raw(type, field);
         if (!isDigits(tin))
             Fault(QStringLiteral("The %1's TIN \"%2\" is not 9 digits.").arg(whose, displayed(tin).trimmed()));
     }
 
-    void checkPresent(RT type, FireField field, const QString &what)
+    void CheckPresent(RT type, FireField field, const QString &what)
     {
-        if (isBlank(raw(type, field)))
+        if (isBlank(Raw(type, field)))
             Fault(QStringLiteral("The %1 is missing.").arg(what));
     }
 
-    void checkAddress(RT type, FireField address, FireField city, FireField state, FireField zip, const QString &whose,
+    void CheckAddress(RT type, FireField address, FireField city, FireField state, FireField zip, const QString &whose,
                       bool foreign)
     {
-        checkPresent(type, address, whose + QStringLiteral("'s address"));
-        checkPresent(type, city, whose + QStringLiteral("'s city"));
+        CheckPresent(type, address, whose + QStringLiteral("'s address"));
+        CheckPresent(type, city, whose + QStringLiteral("'s city"));
         if (foreign)
             return;
-        checkPresent(type, state, whose + QStringLiteral("'s state"));
-        const QByteArray zipCode = m_item->record.Text(spec(type, zip));
+        CheckPresent(type, state, whose + QStringLiteral("'s state"));
+        const QByteArray zipCode = m_item->record.Text(Spec(type, zip));
         if (!isDigits(zipCode) || (zipCode.size() != 5 && zipCode.size() != 9))
             Fault(QStringLiteral("The %1's ZIP code \"%2\" is not 5 or 9 digits.").arg(whose, displayed(zipCode)));
     }
@@ -262,41 +262,41 @@ private:
     void T(const FireRecord &record)
     {
         ++m_report.transmitters;
-        checkYear(RT::T);
-        checkTin(RT::T, FF::TransmitterTin, QStringLiteral("transmitter"));
-        const QByteArrayView tcc = raw(RT::T, FF::TransmitterControlCode);
+        CheckYear(RT::T);
+        CheckTin(RT::T, FF::TransmitterTin, QStringLiteral("transmitter"));
+        const QByteArrayView tcc = Raw(RT::T, FF::TransmitterControlCode);
         if (!std::all_of(tcc.begin(), tcc.end(), [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)); }))
             Fault(QStringLiteral("The Transmitter Control Code \"%1\" is not 5 letters or digits.")
                       .arg(displayed(tcc).trimmed()));
-        const QByteArrayView test = raw(RT::T, FF::TestFile);
+        const QByteArrayView test = Raw(RT::T, FF::TestFile);
         if (test != QByteArrayView(" ") && test != QByteArrayView("T"))
             Fault(QStringLiteral("The test file indicator is \"%1\"; it must be \"T\" or blank.").arg(displayed(test)));
-        checkPresent(RT::T, FF::TransmitterName, QStringLiteral("transmitter's name"));
-        checkPresent(RT::T, FF::ContactName, QStringLiteral("contact's name"));
-        checkPresent(RT::T, FF::ContactPhone, QStringLiteral("contact's telephone number"));
-        m_tPayees = record.Number(spec(RT::T, FF::TotalPayees));
+        CheckPresent(RT::T, FF::TransmitterName, QStringLiteral("transmitter's name"));
+        CheckPresent(RT::T, FF::ContactName, QStringLiteral("contact's name"));
+        CheckPresent(RT::T, FF::ContactPhone, QStringLiteral("contact's telephone number"));
+        m_tPayees = record.Number(Spec(RT::T, FF::TotalPayees));
         if (!m_tPayees)
             Fault(QStringLiteral("The T record's total number of payees \"%1\" is not a number.")
-                      .arg(displayed(raw(RT::T, FF::TotalPayees))));
+                      .arg(displayed(Raw(RT::T, FF::TotalPayees))));
     }
 
     void A(const FireRecord &record)
     {
         if (m_inPayer)
-            closePayer();
+            ClosePayer();
         ++m_report.payers;
         m_inPayer = true;
         m_payer = {};
         m_states.clear();
-        m_name = displayed(record.Text(spec(RT::A, FF::PayerName)));
-        checkYear(RT::A);
-        checkTin(RT::A, FF::PayerTin, QStringLiteral("payer"));
-        m_form = FormOfFireTypeOfReturn(raw(RT::A, FF::TypeOfReturn));
+        m_name = displayed(record.Text(Spec(RT::A, FF::PayerName)));
+        CheckYear(RT::A);
+        CheckTin(RT::A, FF::PayerTin, QStringLiteral("payer"));
+        m_form = FormOfFireTypeOfReturn(Raw(RT::A, FF::TypeOfReturn));
         if (!m_form)
             Fault(QStringLiteral("The type of return \"%1\" is not one of this program's forms.")
-                      .arg(displayed(raw(RT::A, FF::TypeOfReturn)).trimmed()));
+                      .arg(displayed(Raw(RT::A, FF::TypeOfReturn)).trimmed()));
         m_codes.fill(false);
-        const QByteArray codes = record.Text(spec(RT::A, FF::AmountCodes));
+        const QByteArray codes = record.Text(Spec(RT::A, FF::AmountCodes));
         int last = -1;
         for (const char code : codes) {
             const auto index = FireAmountCodeIndex(code);
@@ -313,32 +313,32 @@ private:
         }
         if (codes.isEmpty())
             Fault(QStringLiteral("The A record declares no amount code."));
-        m_combined = raw(RT::A, FF::CombinedFiling) == QByteArrayView("1");
-        checkPresent(RT::A, FF::PayerName, QStringLiteral("payer's name"));
-        checkAddress(RT::A, FF::PayerAddress, FF::PayerCity, FF::PayerState, FF::PayerZip, QStringLiteral("payer"),
-                     raw(RT::A, FF::ForeignEntity) == QByteArrayView("1"));
+        m_combined = Raw(RT::A, FF::CombinedFiling) == QByteArrayView("1");
+        CheckPresent(RT::A, FF::PayerName, QStringLiteral("payer's name"));
+        CheckAddress(RT::A, FF::PayerAddress, FF::PayerCity, FF::PayerState, FF::PayerZip, QStringLiteral("payer"),
+                     Raw(RT::A, FF::ForeignEntity) == QByteArrayView("1"));
     }
 
     void B(const FireRecord &record)
     {
         ++m_report.payees;
-        m_name = displayed(record.Text(spec(RT::B, FF::PayeeName)));
-        checkYear(RT::B);
-        const QByteArrayView tinType = raw(RT::B, FF::TinType);
+        m_name = displayed(record.Text(Spec(RT::B, FF::PayeeName)));
+        CheckYear(RT::B);
+        const QByteArrayView tinType = Raw(RT::B, FF::TinType);
         if (tinType != QByteArrayView(" ") && tinType != QByteArrayView("1") && tinType != QByteArrayView("2"))
             Fault(QStringLiteral("The type of TIN \"%1\" is not 1 (EIN), 2 (SSN) or blank.").arg(displayed(tinType)));
-        checkTin(RT::B, FF::PayeeTin, QStringLiteral("payee"));
-        checkPresent(RT::B, FF::PayeeName, QStringLiteral("payee's name"));
-        checkAddress(RT::B, FF::PayeeAddress, FF::PayeeCity, FF::PayeeState, FF::PayeeZip, QStringLiteral("payee"),
-                     raw(RT::B, FF::ForeignCountry) == QByteArrayView("1"));
+        CheckTin(RT::B, FF::PayeeTin, QStringLiteral("payee"));
+        CheckPresent(RT::B, FF::PayeeName, QStringLiteral("payee's name"));
+        CheckAddress(RT::B, FF::PayeeAddress, FF::PayeeCity, FF::PayeeState, FF::PayeeZip, QStringLiteral("payee"),
+                     Raw(RT::B, FF::ForeignCountry) == QByteArrayView("1"));
         Sums amounts;
         amounts.payees = 1;
         for (int i = 0; i < kFireAmountCodeCount; ++i) {
             const char code = kFireAmountCodes[i];
-            const auto value = number(RT::B, FF::PaymentAmount, code);
+            const auto value = Number(RT::B, FF::PaymentAmount, code);
             if (!value) {
                 Fault(QStringLiteral("Payment amount %1 \"%2\" is not all digits.")
-                          .arg(codeName(code), displayed(raw(RT::B, FF::PaymentAmount, code))));
+                          .arg(codeName(code), displayed(Raw(RT::B, FF::PaymentAmount, code))));
                 continue;
             }
             if (*value != 0 && !m_codes[std::size_t(i)])
@@ -347,24 +347,24 @@ private:
             amounts.amounts[std::size_t(i)] = *value;
         }
         if (m_form) {
-            amounts.stateTax = number(RT::B, FF::StateTaxWithheld).value_or(0);
-            amounts.localTax = number(RT::B, FF::LocalTaxWithheld).value_or(0);
+            amounts.stateTax = Number(RT::B, FF::StateTaxWithheld).value_or(0);
+            amounts.localTax = Number(RT::B, FF::LocalTaxWithheld).value_or(0);
         }
-        add(m_payer, amounts);
+        Add(m_payer, amounts);
         if (m_form && FindFireField(RT::B, m_form, FF::StateCode)) {
-            const QByteArrayView state = raw(RT::B, FF::StateCode);
+            const QByteArrayView state = Raw(RT::B, FF::StateCode);
             if (!isBlank(state)) {
                 if (!StateOfCombinedFilingCode(displayed(state)))
                     Fault(QStringLiteral("The state code \"%1\" is not a state of the Combined Federal/State Filing "
                                          "Program.")
                               .arg(displayed(state)));
                 else
-                    add(m_states[state.toByteArray()], amounts);
+                    Add(m_states[state.toByteArray()], amounts);
             }
         }
     }
 
-    static void add(Sums &sums, const Sums &amounts)
+    static void Add(Sums &sums, const Sums &amounts)
     {
         sums.payees += amounts.payees;
         for (std::size_t i = 0; i < sums.amounts.size(); ++i)
@@ -373,46 +373,46 @@ private:
         addBounded(sums.localTax, amounts.localTax);
     }
 
-    void checkTotals(RT type, const Sums &sums, const QString &whose)
+    void CheckTotals(RT type, const Sums &sums, const QString &whose)
     {
-        const auto count = number(type, FF::PayeeCount);
+        const auto count = Number(type, FF::PayeeCount);
         if (count != sums.payees)
             Fault(QStringLiteral("The %1 counts %2 payees; %3 B records have it.")
-                      .arg(whose, displayed(raw(type, FF::PayeeCount)))
+                      .arg(whose, displayed(Raw(type, FF::PayeeCount)))
                       .arg(sums.payees));
         for (int i = 0; i < kFireAmountCodeCount; ++i) {
             const char code = kFireAmountCodes[i];
-            if (number(type, FF::ControlTotal, code) != sums.amounts[std::size_t(i)])
+            if (Number(type, FF::ControlTotal, code) != sums.amounts[std::size_t(i)])
                 Fault(QStringLiteral("The %1's control total %2 is \"%3\"; its B records add up to %4.")
-                          .arg(whose, codeName(code), displayed(raw(type, FF::ControlTotal, code)))
+                          .arg(whose, codeName(code), displayed(Raw(type, FF::ControlTotal, code)))
                           .arg(sums.amounts[std::size_t(i)]));
         }
     }
 
     void C(const FireRecord &)
     {
-        checkTotals(RT::C, m_payer, QStringLiteral("C record"));
+        CheckTotals(RT::C, m_payer, QStringLiteral("C record"));
         m_payerClosed = true;
     }
 
     void K(const FireRecord &record)
     {
         ++m_report.states;
-        const QByteArray state = record.Raw(spec(RT::K, FF::StateCode)).toByteArray();
+        const QByteArray state = record.Raw(Spec(RT::K, FF::StateCode)).toByteArray();
         const QString whose = QStringLiteral("K record of state %1").arg(displayed(state));
         if (!StateOfCombinedFilingCode(displayed(state)))
             Fault(QStringLiteral("The state code \"%1\" is not a state of the Combined Federal/State Filing Program.")
                       .arg(displayed(state)));
         const Sums sums = m_states.count(state) ? m_states.at(state) : Sums{};
-        checkTotals(RT::K, sums, whose);
+        CheckTotals(RT::K, sums, whose);
         // The state and local totals may be left blank when there is nothing to total.
-        if (numberOrBlank(RT::K, FF::StateTaxTotal) != sums.stateTax)
+        if (NumberOrBlank(RT::K, FF::StateTaxTotal) != sums.stateTax)
             Fault(QStringLiteral("The %1's state tax withheld total is \"%2\"; its B records add up to %3.")
-                      .arg(whose, displayed(raw(RT::K, FF::StateTaxTotal)))
+                      .arg(whose, displayed(Raw(RT::K, FF::StateTaxTotal)))
                       .arg(sums.stateTax));
-        if (numberOrBlank(RT::K, FF::LocalTaxTotal) != sums.localTax)
+        if (NumberOrBlank(RT::K, FF::LocalTaxTotal) != sums.localTax)
             Fault(QStringLiteral("The %1's local tax withheld total is \"%2\"; its B records add up to %3.")
-                      .arg(whose, displayed(raw(RT::K, FF::LocalTaxTotal)))
+                      .arg(whose, displayed(Raw(RT::K, FF::LocalTaxTotal)))
                       .arg(sums.localTax));
         m_statesWithK.insert(state);
     }
@@ -420,16 +420,16 @@ private:
     void F(const FireRecord &)
     {
         if (m_inPayer)
-            closePayer();
-        const auto aRecords = number(RT::F, FF::ARecordCount);
+            ClosePayer();
+        const auto aRecords = Number(RT::F, FF::ARecordCount);
         if (aRecords != m_report.payers)
             Fault(QStringLiteral("The F record counts \"%1\" A records; the file has %2.")
-                      .arg(displayed(raw(RT::F, FF::ARecordCount)))
+                      .arg(displayed(Raw(RT::F, FF::ARecordCount)))
                       .arg(m_report.payers));
-        const QByteArrayView payees = raw(RT::F, FF::TotalPayees);
+        const QByteArrayView payees = Raw(RT::F, FF::TotalPayees);
         // The F record's payee count may be left blank or zero when the T record has it.
         if (!isBlank(payees) && payees != QByteArrayView("00000000")
-            && number(RT::F, FF::TotalPayees) != m_report.payees)
+            && Number(RT::F, FF::TotalPayees) != m_report.payees)
             Fault(QStringLiteral("The F record counts \"%1\" payees; the file has %2 B records.")
                       .arg(displayed(payees))
                       .arg(m_report.payees));
@@ -437,7 +437,7 @@ private:
 
     // The end of one payer's returns: states coded on its B records must have their K records,
     // and a payer in combined filing must have some.
-    void closePayer()
+    void ClosePayer()
     {
         for (const auto &[state, sums] : m_states) {
             if (!m_statesWithK.count(state))

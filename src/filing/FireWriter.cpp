@@ -139,7 +139,7 @@ public:
         Fixed(field, date.toString(QStringLiteral("yyyyMMdd")).toLatin1());
     }
 
-    Problems &problems() { return m_problems; }
+    Problems &Found() { return m_problems; }
     // Copies a field already set (and checked) into another of the same length.
     void Copy(FireField from, FireField to) { m_record.SetText(Spec(to), m_record.Raw(Spec(from))); }
 
@@ -193,23 +193,23 @@ void setAddress(RecordBuilder &b, const AddressFields &fields, const QString &ad
                 const QString &state, const QString &zip, const QString &whose)
 {
     if (IsBlank(address))
-        b.problems().Add(QStringLiteral("Address"), QStringLiteral("The %1's street address is missing.").arg(whose));
+        b.Found().Add(QStringLiteral("Address"), QStringLiteral("The %1's street address is missing.").arg(whose));
     else
         b.Text(fields.address, address, FireCharacters::Address, QStringLiteral("Address"),
                QStringLiteral("The %1's address").arg(whose));
     if (IsBlank(city))
-        b.problems().Add(QStringLiteral("City"), QStringLiteral("The %1's city is missing.").arg(whose));
+        b.Found().Add(QStringLiteral("City"), QStringLiteral("The %1's city is missing.").arg(whose));
     else
         b.Text(fields.city, city, FireCharacters::Address, QStringLiteral("City"),
                QStringLiteral("The %1's city").arg(whose));
     if (IndexOfStateCode(state) < 0)
-        b.problems().Add(QStringLiteral("State"),
-                         QStringLiteral("The %1's state \"%2\" is not a US state code.").arg(whose, state.trimmed()));
+        b.Found().Add(QStringLiteral("State"),
+                      QStringLiteral("The %1's state \"%2\" is not a US state code.").arg(whose, state.trimmed()));
     else
         b.Fixed(fields.state, state.trimmed().toUpper().toLatin1());
     if (!IsValidZip(zip.trimmed()))
-        b.problems().Add(QStringLiteral("ZIP code"),
-                         QStringLiteral("The %1's ZIP code \"%2\" is not valid.").arg(whose, zip.trimmed()));
+        b.Found().Add(QStringLiteral("ZIP code"),
+                      QStringLiteral("The %1's ZIP code \"%2\" is not valid.").arg(whose, zip.trimmed()));
     else
         b.Fixed(fields.zip, digitsOf(zip));
 }
@@ -219,12 +219,12 @@ void setTin(RecordBuilder &b, FireField field, const QString &tin, const QString
 {
     const auto parsed = tinOf(tin);
     if (IsBlank(tin)) {
-        b.problems().Add(QStringLiteral("TIN"), QStringLiteral("The %1's TIN is missing.").arg(whose));
+        b.Found().Add(QStringLiteral("TIN"), QStringLiteral("The %1's TIN is missing.").arg(whose));
     } else if (!parsed) {
-        b.problems().Add(QStringLiteral("TIN"),
-                         QStringLiteral("The %1's TIN \"%2\" is neither a valid SSN (999-99-9999) nor a valid EIN "
-                                        "(99-9999999).")
-                             .arg(whose, tin.trimmed()));
+        b.Found().Add(QStringLiteral("TIN"),
+                      QStringLiteral("The %1's TIN \"%2\" is neither a valid SSN (999-99-9999) nor a valid EIN "
+                                     "(99-9999999).")
+                          .arg(whose, tin.trimmed()));
     } else {
         b.Fixed(field, parsed->second);
         if (withType)
@@ -304,13 +304,13 @@ public:
             b.Fixed(FF::TransmitterControlCode, tcc.toLatin1());
         setTin(b, FF::TransmitterTin, t.tin, QStringLiteral("transmitter"));
         b.Flag(FF::TestFile, m_choices.testFile, 'T');
-        requiredText(b, FF::TransmitterName, t.name, QStringLiteral("Name"), QStringLiteral("transmitter's name"));
+        RequiredText(b, FF::TransmitterName, t.name, QStringLiteral("Name"), QStringLiteral("transmitter's name"));
         // The company the IRS writes to about the file is the transmitter itself.
         b.Copy(FF::TransmitterName, FF::CompanyName);
         setAddress(b, {FF::CompanyAddress, FF::CompanyCity, FF::CompanyState, FF::CompanyZip}, t.address, t.city,
                    t.state, t.zip, QStringLiteral("transmitter"));
         b.Number(FF::TotalPayees, totalPayees);
-        requiredText(b, FF::ContactName, t.contactName, QStringLiteral("Contact"),
+        RequiredText(b, FF::ContactName, t.contactName, QStringLiteral("Contact"),
                      QStringLiteral("transmitter's contact name"));
         const QByteArray phone = phoneDigits(t.contactPhone);
         if (phone.isEmpty())
@@ -346,7 +346,7 @@ public:
         b.Fixed(FF::AmountCodes, codes);
         const QString name = payer.text(R::PayerName);
         const QString tradeName = payer.text(R::TradeName);
-        requiredText(b, FF::PayerName, name, QStringLiteral("Name"), QStringLiteral("payer's name"));
+        RequiredText(b, FF::PayerName, name, QStringLiteral("Name"), QStringLiteral("payer's name"));
         if (!IsBlank(tradeName))
             b.Text(FF::PayerNameContinued, tradeName, FireCharacters::Name, QStringLiteral("Name"),
                    QStringLiteral("The payer's trade name"));
@@ -366,18 +366,18 @@ public:
         RecordBuilder b(FireRecordType::B, form, problems);
         const FireFormFacts &facts = FireFormOf(form);
         b.Number(FF::PaymentYear, kFireTaxYear);
-        b.Flag(FF::CorrectedReturn, correctedFlag(form) && payee.flag(*correctedFlag(form)), 'G');
+        b.Flag(FF::CorrectedReturn, CorrectedFlag(form) && payee.flag(*CorrectedFlag(form)), 'G');
         b.Fixed(FF::NameControl, NameControlOf(payee));
         setTin(b, FF::PayeeTin, payee.text(F::SSN_IDNum), QStringLiteral("recipient"), FF::TinType, true);
-        if (const auto account = accountField(form); account && !IsBlank(payee.text(*account)))
+        if (const auto account = AccountField(form); account && !IsBlank(payee.text(*account)))
             b.Text(FF::AccountNumber, payee.text(*account).trimmed(), FireCharacters::Address,
                    QStringLiteral("Account number"), QStringLiteral("The account number"));
         // The amount fields the form has no box for hold zeros.
         for (int i = 0; i < kFireAmountCodeCount; ++i)
             b.Number(FF::PaymentAmount, 0, kFireAmountCodes[i]);
         for (const FireAmountBox &box : facts.amounts)
-            amount(b, FF::PaymentAmount, payee.amount(box.field), boxName(box.box), box.code);
-        requiredText(b, FF::PayeeName, payee.text(F::PayeeName), QStringLiteral("Name"),
+            Amount(b, FF::PaymentAmount, payee.amount(box.field), boxName(box.box), box.code);
+        RequiredText(b, FF::PayeeName, payee.text(F::PayeeName), QStringLiteral("Name"),
                      QStringLiteral("recipient's name"));
         if (!IsBlank(payee.text(F::CompName)))
             b.Text(FF::PayeeNameContinued, payee.text(F::CompName), FireCharacters::Name, QStringLiteral("Name"),
@@ -385,8 +385,8 @@ public:
         setAddress(b, {FF::PayeeAddress, FF::PayeeCity, FF::PayeeState, FF::PayeeZip}, payee.text(F::Address1),
                    payee.text(F::City), payee.text(F::State), payee.text(F::ZipCode), QStringLiteral("recipient"));
         b.Number(FF::SequenceNumber, sequence);
-        formFields(b, payee, form);
-        stateFields(b, payee, payer, form, stateCode);
+        FormFields(b, payee, form);
+        StateFields(b, payee, payer, form, stateCode);
         return b.Take();
     }
 
@@ -418,31 +418,31 @@ public:
     }
 
 private:
-    static void requiredText(RecordBuilder &b, FireField field, const QString &text, const QString &box,
+    static void RequiredText(RecordBuilder &b, FireField field, const QString &text, const QString &box,
                              const QString &what)
     {
         if (IsBlank(text))
-            b.problems().Add(box, QStringLiteral("The %1 is missing.").arg(what));
+            b.Found().Add(box, QStringLiteral("The %1 is missing.").arg(what));
         else
             b.Text(field, text, FireCharacters::Name, box, QStringLiteral("The ") + what);
     }
 
-    static void amount(RecordBuilder &b, FireField field, double value, const QString &box, char code = 0)
+    static void Amount(RecordBuilder &b, FireField field, double value, const QString &box, char code = 0)
     {
         const std::int64_t cents = centsOf(value);
         if (cents < 0)
-            b.problems().Add(
+            b.Found().Add(
                 box,
                 QStringLiteral("%1 is negative (%2); FIRE takes no negative amounts.").arg(box, FormatAmount(value)));
         else if (cents > kMaxPaymentCents)
-            b.problems().Add(box, QStringLiteral("%1 (%2) is larger than FIRE takes.").arg(box, FormatAmount(value)));
+            b.Found().Add(box, QStringLiteral("%1 (%2) is larger than FIRE takes.").arg(box, FormatAmount(value)));
         else if (cents > 0)
             b.Number(field, cents, code);
         else
             b.Number(field, 0, code);
     }
 
-    static std::optional<PayeeField> correctedFlag(FormType form)
+    static std::optional<PayeeField> CorrectedFlag(FormType form)
     {
         static constexpr F kFlags[kFormTypeCount] = {F::Corrected1098,     F::Corrected1099DIV, F::Corrected1099INT,
                                                      F::Corrected1099MISC, F::Corrected1099NEC, F::Corrected1099R,
@@ -450,7 +450,7 @@ private:
         return kFlags[std::size_t(form)];
     }
 
-    static std::optional<PayeeField> accountField(FormType form)
+    static std::optional<PayeeField> AccountField(FormType form)
     {
         static constexpr F kFields[kFormTypeCount] = {F::AcctNum1098,     F::AcctNum1099DIV, F::AcctNum1099INT,
                                                       F::AcctNum1099MISC, F::AcctNum1099NEC, F::AcctNum1099R,
@@ -458,7 +458,7 @@ private:
         return kFields[std::size_t(form)];
     }
 
-    static void formFields(RecordBuilder &b, const TPayeeRecord &payee, FormType form)
+    static void FormFields(RecordBuilder &b, const TPayeeRecord &payee, FormType form)
     {
         switch (form) {
         case FormType::Form1099NEC:
@@ -474,7 +474,7 @@ private:
             b.Flag(FF::SecondTinNotice, payee.flag(F::SecTINnot1099INT), '2');
             b.Text(FF::ForeignCountryOrPossession, payee.text(F::F1099INT7), FireCharacters::Address,
                    QStringLiteral("Box 7"), QStringLiteral("Box 7"));
-            cusip(b, payee.text(F::F1099INT14));
+            Cusip(b, payee.text(F::F1099INT14));
             b.Flag(FF::Fatca, payee.flag(F::FATCA1099INT));
             break;
         case FormType::Form1099DIV:
@@ -484,12 +484,12 @@ private:
             b.Flag(FF::Fatca, payee.flag(F::FATCA1099DIV));
             break;
         case FormType::Form1099R:
-            retirementFields(b, payee);
+            RetirementFields(b, payee);
             break;
         case FormType::Form1099S:
             b.Flag(FF::PropertyOrServices, payee.flag(F::F1099S4));
             b.Date(FF::ClosingDate, payee.text(F::F1099S1), QStringLiteral("Box 1"));
-            b.Text(FF::PropertyAddress, joinedLines(payee, {F::F1099S3_1, F::F1099S3_2, F::F1099S3_3}),
+            b.Text(FF::PropertyAddress, JoinedLines(payee, {F::F1099S3_1, F::F1099S3_2, F::F1099S3_3}),
                    FireCharacters::Address, QStringLiteral("Box 3"), QStringLiteral("Box 3"));
             b.Flag(FF::ForeignTransferor, payee.flag(F::F1099S5));
             break;
@@ -497,27 +497,26 @@ private:
             b.Date(FF::OriginationDate, payee.text(F::F1098_3), QStringLiteral("Box 3"));
             b.Flag(FF::PropertySameAsBorrower, payee.flag(F::F1098_7));
             b.Text(FF::MortgagedProperty,
-                   joinedLines(payee,
+                   JoinedLines(payee,
                                {F::F1098_8_1, F::F1098_8_2, F::F1098_8_3, F::F1098_8_4, F::F1098_8_5, F::F1098_8_6,
                                 F::F1098_8_7}),
                    FireCharacters::Address, QStringLiteral("Box 8"), QStringLiteral("Box 8"));
             b.Text(FF::OtherInformation, payee.text(F::F1098_10), FireCharacters::Address, QStringLiteral("Box 10"),
                    QStringLiteral("Box 10"));
-            propertyCount(b, payee.integer(F::F1098_9));
+            PropertyCount(b, payee.integer(F::F1098_9));
             b.Date(FF::AcquisitionDate, payee.text(F::F1098_11), QStringLiteral("Box 11"));
             break;
         }
     }
 
-    static void retirementFields(RecordBuilder &b, const TPayeeRecord &payee)
+    static void RetirementFields(RecordBuilder &b, const TPayeeRecord &payee)
     {
         const QString code = payee.text(F::F1099R7).trimmed().toUpper();
         if (code.isEmpty())
-            b.problems().Add(QStringLiteral("Box 7"),
-                             QStringLiteral("Box 7 has no distribution code; FIRE needs one."));
+            b.Found().Add(QStringLiteral("Box 7"), QStringLiteral("Box 7 has no distribution code; FIRE needs one."));
         else if (!IsFireAlphanumeric(code) || code.size() > 2)
-            b.problems().Add(QStringLiteral("Box 7"),
-                             QStringLiteral("Box 7's distribution code \"%1\" is not one or two codes.").arg(code));
+            b.Found().Add(QStringLiteral("Box 7"),
+                          QStringLiteral("Box 7's distribution code \"%1\" is not one or two codes.").arg(code));
         else
             b.Fixed(FF::DistributionCode, code.toLatin1());
         b.Flag(FF::TaxableNotDetermined, payee.flag(F::F1099R2b1));
@@ -526,45 +525,45 @@ private:
         const int percent = payee.integer(F::F1099R9a);
         // A percentage goes in only for part of a distribution: 1 to 99.
         if (percent < 0 || percent > 100)
-            b.problems().Add(QStringLiteral("Box 9a"),
-                             QStringLiteral("Box 9a's percentage %1 is not between 1 and 99.").arg(percent));
+            b.Found().Add(QStringLiteral("Box 9a"),
+                          QStringLiteral("Box 9a's percentage %1 is not between 1 and 99.").arg(percent));
         else if (percent > 0 && percent < 100)
             b.Fixed(FF::DistributionPercent, QByteArray::number(percent).rightJustified(2, '0'));
         const QString rothYear = payee.text(F::F1099R11).trimmed();
         if (!rothYear.isEmpty() && (rothYear.size() != 4 || digitsOf(rothYear).size() != 4))
-            b.problems().Add(QStringLiteral("Box 11"),
-                             QStringLiteral("Box 11's first year \"%1\" is not a year.").arg(rothYear));
+            b.Found().Add(QStringLiteral("Box 11"),
+                          QStringLiteral("Box 11's first year \"%1\" is not a year.").arg(rothYear));
         else
             b.Fixed(FF::FirstRothYear, rothYear.toLatin1());
         b.Flag(FF::Fatca, payee.flag(F::FATCA1099R));
         b.Date(FF::PaymentDate, payee.text(F::F1099RDOP), QStringLiteral("Date of payment"));
     }
 
-    static void cusip(RecordBuilder &b, const QString &text)
+    static void Cusip(RecordBuilder &b, const QString &text)
     {
         const QString number = text.trimmed().toUpper();
         const FireFieldSpec spec = b.Spec(FF::Cusip);
         if (number.isEmpty())
             return;
         if (number.size() > spec.length || !IsFireAlphanumeric(number))
-            b.problems().Add(QStringLiteral("Box 14"),
-                             QStringLiteral("Box 14's CUSIP number \"%1\" is not up to %2 letters or digits.")
-                                 .arg(number)
-                                 .arg(spec.length));
+            b.Found().Add(QStringLiteral("Box 14"),
+                          QStringLiteral("Box 14's CUSIP number \"%1\" is not up to %2 letters or digits.")
+                              .arg(number)
+                              .arg(spec.length));
         else
             b.Fixed(FF::Cusip, number.toLatin1().rightJustified(spec.length, ' '));
     }
 
-    static void propertyCount(RecordBuilder &b, int count)
+    static void PropertyCount(RecordBuilder &b, int count)
     {
         if (count < 0 || count > 9999)
-            b.problems().Add(QStringLiteral("Box 9"),
-                             QStringLiteral("Box 9's number of properties %1 is not between 0 and 9999.").arg(count));
+            b.Found().Add(QStringLiteral("Box 9"),
+                          QStringLiteral("Box 9's number of properties %1 is not between 0 and 9999.").arg(count));
         else if (count > 0)
             b.Fixed(FF::PropertyCount, QByteArray::number(count).rightJustified(4, '0'));
     }
 
-    static QString joinedLines(const TPayeeRecord &payee, std::initializer_list<PayeeField> lines)
+    static QString JoinedLines(const TPayeeRecord &payee, std::initializer_list<PayeeField> lines)
     {
         QStringList parts;
         for (const PayeeField line : lines) {
@@ -574,7 +573,7 @@ private:
         return parts.join(u' ');
     }
 
-    void stateFields(RecordBuilder &b, const TPayeeRecord &payee, const TPayerRecord &payer, FormType form,
+    void StateFields(RecordBuilder &b, const TPayeeRecord &payee, const TPayerRecord &payer, FormType form,
                      QString *stateCode) const
     {
         const FireFormFacts &facts = FireFormOf(form);
@@ -593,9 +592,9 @@ private:
         };
         // The 1098's B record has no state or local tax fields.
         if (FindFireField(FireRecordType::B, form, FF::StateTaxWithheld))
-            amount(b, FF::StateTaxWithheld, lineSum(facts.stateTaxWithheld), QStringLiteral("State tax withheld"));
+            Amount(b, FF::StateTaxWithheld, lineSum(facts.stateTaxWithheld), QStringLiteral("State tax withheld"));
         if (FindFireField(FireRecordType::B, form, FF::LocalTaxWithheld))
-            amount(b, FF::LocalTaxWithheld, lineSum(facts.localTaxWithheld), QStringLiteral("Local tax withheld"));
+            Amount(b, FF::LocalTaxWithheld, lineSum(facts.localTaxWithheld), QStringLiteral("Local tax withheld"));
         if (code) {
             b.Fixed(FF::StateCode, code->toLatin1());
             *stateCode = *code;
