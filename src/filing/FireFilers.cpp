@@ -5,6 +5,7 @@
 #include "storage/PayerFileReader.h"
 
 #include <memory>
+#include <optional>
 
 namespace kovrin {
 
@@ -23,13 +24,16 @@ FireFiler FireFilerOf(TFrmDataModule &data)
 
 FireFiler FireFilerOfFile(const QString &payeeFile)
 {
-    // The reader is shared by the walks; each walk sorts the names afresh.
+    // The reader and the name order, sorted on the first walk, are shared by the walks.
     auto reader = std::make_shared<PayerFileReader>(payeeFile);
+    auto order = std::make_shared<std::optional<TPayeeIndex>>();
     FireFiler filer;
     filer.fileName = payeeFile;
     filer.payer = reader->Payer();
-    filer.payees = [reader]() -> NextPayee {
-        auto walk = std::make_shared<PayeeNameWalk>(*reader);
+    filer.payees = [reader, order]() -> NextPayee {
+        if (!order->has_value())
+            *order = reader->NameOrder();
+        auto walk = std::make_shared<PayeeNameWalk>(*reader, **order);
         return [walk] { return walk->Next(); };
     };
     return filer;

@@ -668,44 +668,55 @@ std::map<FormType, PayerForm> planFiler(const TransmissionBuilder &builder, cons
 
 } // namespace
 
-std::vector<FireProblem> FireWriter::Check() const
+namespace {
+
+// What one walk over every filer finds: the faults, and each filer's plan of its returns.
+struct Scan
 {
     std::vector<FireProblem> problems;
-    const TransmissionBuilder builder(m_transmitter, m_choices);
-    Problems transmitterProblems(&problems, {});
-    builder.TRecord(0, transmitterProblems);
+    std::vector<std::map<FormType, PayerForm>> plans;
     int payees = 0;
-    const std::vector<FormType> forms = chosenForms(m_choices);
-    for (const FireFiler &filer : m_filers) {
-        for (const auto &[form, plan] : planFiler(builder, filer, forms, &problems))
-            payees += plan.payees;
+};
+
+Scan scanFilers(const TransmissionBuilder &builder, const std::vector<FireFiler> &filers, const FireChoices &choices)
+{
+    Scan scan;
+    Problems transmitterProblems(&scan.problems, {});
+    builder.TRecord(0, transmitterProblems);
+    const std::vector<FormType> forms = chosenForms(choices);
+    for (const FireFiler &filer : filers) {
+        scan.plans.push_back(planFiler(builder, filer, forms, &scan.problems));
+        for (const auto &[form, plan] : scan.plans.back())
+            scan.payees += plan.payees;
     }
-    if (payees == 0 && !m_filers.empty())
-        problems.push_back({{},
-                            std::nullopt,
-                            -1,
-                            {},
-                            QStringLiteral("Forms"),
-                            QStringLiteral("No payee has a return of the chosen form types to file.")});
-    return problems;
+    if (scan.payees == 0 && !filers.empty())
+        scan.problems.push_back({{},
+                                 std::nullopt,
+                                 -1,
+                                 {},
+                                 QStringLiteral("Forms"),
+                                 QStringLiteral("No payee has a return of the chosen form types to file.")});
+    return scan;
+}
+
+} // namespace
+
+std::vector<FireProblem> FireWriter::Check() const
+{
+    return scanFilers(TransmissionBuilder(m_transmitter, m_choices), m_filers, m_choices).problems;
 }
 
 FireSummary FireWriter::Write(QIODevice &out) const
 {
-    const std::vector<FireProblem> problems = Check();
-    if (!problems.empty())
-        throw AppException(QStringLiteral("The FIRE file is not written: %1 fault(s) remain, the first: %2")
-                               .arg(problems.size())
-                               .arg(problems.front().message));
     const TransmissionBuilder builder(m_transmitter, m_choices);
-    const std::vector<FormType> forms = chosenForms(m_choices);
-    std::vector<std::map<FormType, PayerForm>> plans;
+    const Scan scan = scanFilers(builder, m_filers, m_choices);
+    if (!scan.problems.empty())
+        throw AppException(QStringLiteral("The FIRE file is not written: %1 fault(s) remain, the first: %2")
+                               .arg(scan.problems.size())
+                               .arg(scan.problems.front().message));
+    const std::vector<std::map<FormType, PayerForm>> &plans = scan.plans;
     FireSummary summary;
-    for (const FireFiler &filer : m_filers) {
-        plans.push_back(planFiler(builder, filer, forms, nullptr));
-        for (const auto &[form, plan] : plans.back())
-            summary.payees += plan.payees;
-    }
+    summary.payees = scan.payees;
     Problems none(nullptr, {});
     int sequence = 1;
     writeRecord(out, builder.TRecord(summary.payees, none));

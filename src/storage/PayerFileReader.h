@@ -45,8 +45,12 @@ class PayeeNameWalk
 {
 public:
     explicit PayeeNameWalk(PayerFileReader &reader)
+        : PayeeNameWalk(reader, reader.NameOrder())
+    {}
+    // A walk in the order of an index made before by NameOrder().
+    PayeeNameWalk(PayerFileReader &reader, TPayeeIndex index)
         : m_reader(reader)
-        , m_index(reader.NameOrder())
+        , m_index(std::move(index))
     {}
 
     // The next payee, or nullptr after the last; valid until the next call.
