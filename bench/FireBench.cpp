@@ -8,7 +8,6 @@
 
 #include "payers/PayerRecord.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -81,12 +80,3 @@ void BM_EfileAndCheck(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_EfileAndCheck)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

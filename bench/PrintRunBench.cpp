@@ -7,7 +7,6 @@
 #include "ChildProcess.h"
 #include "GeneratedPayees.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -89,12 +88,3 @@ BENCHMARK(BM_PrePrintedToRecording)->Arg(1000)->Arg(10000)->Unit(benchmark::kMil
 BENCHMARK(BM_GeneratedToRecording)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_GeneratedToPdf)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PdfWritingAlone)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -14,10 +14,13 @@ FireFiler FireFilerOf(TFrmDataModule &data)
     FireFiler filer;
     filer.fileName = data.CurrentFileName;
     filer.payer = data.WorkPayer;
-    filer.payees = [&data]() -> NextPayee {
+    filer.payees = [&data]() -> NextFirePayee {
         // The walk lives as long as the caller keeps the function that steps it.
         auto walk = std::make_shared<PayeeWalk>(data);
-        return [walk] { return walk->Next(); };
+        return [walk] {
+            const TPayeeRecord *const payee = walk->Next();
+            return FirePayee{payee, payee ? walk->CurrentRecordIndex() : -1};
+        };
     };
     return filer;
 }
@@ -30,11 +33,14 @@ FireFiler FireFilerOfFile(const QString &payeeFile)
     FireFiler filer;
     filer.fileName = payeeFile;
     filer.payer = reader->Payer();
-    filer.payees = [reader, order]() -> NextPayee {
+    filer.payees = [reader, order]() -> NextFirePayee {
         if (!order->has_value())
             *order = reader->NameOrder();
         auto walk = std::make_shared<PayeeNameWalk>(*reader, **order);
-        return [walk] { return walk->Next(); };
+        return [walk] {
+            const TPayeeRecord *const payee = walk->Next();
+            return FirePayee{payee, payee ? walk->CurrentRecordIndex() : -1};
+        };
     };
     return filer;
 }

@@ -42,10 +42,11 @@ public:
     {}
 
     // The payee (or none) and form the next problems are about.
-    void About(std::optional<FormType> form, const TPayeeRecord *payee)
+    void About(std::optional<FormType> form, const TPayeeRecord *payee, int payeeIndex = -1)
     {
         m_form = form;
         m_payee = payee;
+        m_payeeIndex = payeeIndex;
     }
 
     void Add(const QString &box, const QString &message)
@@ -54,7 +55,7 @@ public:
             return;
         FireProblem problem{m_fileName, m_form, -1, {}, box, message};
         if (m_payee) {
-            problem.payeeRecNum = m_payee->integer(F::RecNum);
+            problem.payeeIndex = m_payeeIndex;
             problem.payeeName = m_payee->text(F::PayeeName).trimmed();
         }
         m_list->push_back(std::move(problem));
@@ -65,6 +66,7 @@ private:
     QString m_fileName;
     std::optional<FormType> m_form;
     const TPayeeRecord *m_payee = nullptr;
+    int m_payeeIndex = -1;
 };
 
 // Builds one record, reporting what cannot be put into it.
@@ -359,10 +361,10 @@ public:
     }
 
     // The payee's B record; `stateCode` is the combined filing state it is coded for, if any.
-    FireRecord BRecord(const TPayeeRecord &payee, const TPayerRecord &payer, FormType form, int sequence,
-                       Problems &problems, QString *stateCode) const
+    FireRecord BRecord(const TPayeeRecord &payee, int payeeIndex, const TPayerRecord &payer, FormType form,
+                       int sequence, Problems &problems, QString *stateCode) const
     {
-        problems.About(form, &payee);
+        problems.About(form, &payee, payeeIndex);
         RecordBuilder b(FireRecordType::B, form, problems);
         const FireFormFacts &facts = FireFormOf(form);
         b.Number(FF::PaymentYear, kFireTaxYear);
@@ -640,13 +642,14 @@ std::map<FormType, PayerForm> planFiler(const TransmissionBuilder &builder, cons
 {
     std::map<FormType, PayerForm> plans;
     Problems found(problems, filer.fileName);
-    const NextPayee next = filer.payees();
-    while (const TPayeeRecord *payee = next()) {
+    const NextFirePayee next = filer.payees();
+    for (FirePayee step = next(); step.record; step = next()) {
+        const TPayeeRecord *const payee = step.record;
         for (const FormType form : forms) {
             if (!HasGeneratedForm(*payee, form))
                 continue;
             QString state;
-            const FireRecord b = builder.BRecord(*payee, filer.payer, form, 0, found, &state);
+            const FireRecord b = builder.BRecord(*payee, step.recordIndex, filer.payer, form, 0, found, &state);
             PayerForm &plan = plans[form];
             ++plan.payees;
             for (const FireAmountBox &box : FireFormOf(form).amounts) {
@@ -694,7 +697,7 @@ Scan scanFilers(const TransmissionBuilder &builder, const std::vector<FireFiler>
                                  std::nullopt,
                                  -1,
                                  {},
-                                 QStringLiteral("Forms"),
+                                 kFireFormsBox,
                                  QStringLiteral("No payee has a return of the chosen form types to file.")});
     return scan;
 }
@@ -726,12 +729,14 @@ FireSummary FireWriter::Write(QIODevice &out) const
             writeRecord(out, builder.ARecord(filer.payer, form, plan, ++sequence, none));
             ++summary.payers;
             Totals totals;
-            const NextPayee next = filer.payees();
-            while (const TPayeeRecord *payee = next()) {
+            const NextFirePayee next = filer.payees();
+            for (FirePayee step = next(); step.record; step = next()) {
+                const TPayeeRecord *const payee = step.record;
                 if (!HasGeneratedForm(*payee, form))
                     continue;
                 QString state;
-                const FireRecord b = builder.BRecord(*payee, filer.payer, form, ++sequence, none, &state);
+                const FireRecord b =
+                    builder.BRecord(*payee, step.recordIndex, filer.payer, form, ++sequence, none, &state);
                 totals.Add(b, form);
                 writeRecord(out, b);
             }

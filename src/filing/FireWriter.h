@@ -1,8 +1,8 @@
 #pragma once
 
 #include "forms/FormType.h"
+#include "payers/PayeeRecord.h"
 #include "payers/PayerRecord.h"
-#include "printing/NextPayee.h"
 #include "storage/Settings.h"
 
 #include <QString>
@@ -15,14 +15,24 @@ class QIODevice;
 
 namespace kovrin {
 
+// One step of a walk over a payer file's payees: the payee, and its zero-based place in the
+// payee file (which finds it again when a fault is to be mended); `record` is nullptr after the
+// last.
+struct FirePayee
+{
+    const TPayeeRecord *record = nullptr;
+    int recordIndex = -1;
+};
+using NextFirePayee = std::function<FirePayee()>;
+
 // One payer file of a transmission.
 struct FireFiler
 {
     QString fileName; // the payee file, shown with its faults
     TPayerRecord payer;
     // Starts a walk over the payees, in the order their B records are to be written; called once
-    // for checking and once for writing.
-    std::function<NextPayee()> payees;
+    // to check and plan and once to write.
+    std::function<NextFirePayee()> payees;
 };
 
 struct FireChoices
@@ -37,13 +47,17 @@ struct FireProblem
 {
     QString fileName; // the payer file; empty for the transmitter
     std::optional<FormType> form;
-    int payeeRecNum = -1; // the payee's RecNum, -1 for the payer or the transmitter
-    QString payeeName;    // empty for the payer or the transmitter
-    QString box;          // where to mend it: "Box 1", "TIN", "Name", "Address", "TCC", ...
+    int payeeIndex = -1; // the payee's zero-based place in its file, -1 for the payer or the transmitter
+    QString payeeName;   // empty for the payer or the transmitter
+    QString box;         // where to mend it: "Box 1", "TIN", "Name", "Address", "TCC", ...
     QString message;
 
     friend bool operator==(const FireProblem &, const FireProblem &) = default;
 };
+
+// The box of the fault that no payee has a return of the chosen forms: it belongs to no payer
+// file and to no transmitter field.
+inline const QString kFireFormsBox = QStringLiteral("Forms");
 
 // What a written file holds.
 struct FireSummary

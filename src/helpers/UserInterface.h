@@ -48,6 +48,7 @@ struct FileDialogRequest
     QString folder;        // initial folder
     QString filter;        // one file type, for example "*.PE22"
     QString defaultSuffix; // added to a typed name without one, for example "PE22"
+    QString fileName;      // the name offered in a save dialog; empty for none
 };
 
 // The one seam through which the program talks to the user. The program installs the Qt

@@ -27,7 +27,8 @@ const TPayeeRecord *PayeeWalk::Next()
     if (m_next >= count)
         return nullptr;
     const std::size_t next = m_next++;
-    m_data.RSPayee.SetCurrentRecord(byName ? m_data.PayeeIndex[next].RecordIndex + 1 : int(next) + 1);
+    m_current = byName ? m_data.PayeeIndex[next].RecordIndex : int(next);
+    m_data.RSPayee.SetCurrentRecord(m_current + 1);
     m_data.RSPayee.GetRec();
     return &m_data.WorkPayee;
 }

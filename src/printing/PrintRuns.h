@@ -25,6 +25,8 @@ public:
 
     // The next payee in name order, or nullptr after the last.
     const TPayeeRecord *Next();
+    // The zero-based place in the payee file of the payee Next() returned last.
+    int CurrentRecordIndex() const { return m_current; }
     NextPayee Source()
     {
         return [this] { return Next(); };
@@ -34,6 +36,7 @@ private:
     TFrmDataModule &m_data;
     Order m_order;
     std::size_t m_next = 0;
+    int m_current = -1;
 };
 
 // The Form 1096's figures from the last form totals of the open file.

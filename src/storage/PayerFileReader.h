@@ -55,6 +55,8 @@ public:
 
     // The next payee, or nullptr after the last; valid until the next call.
     const TPayeeRecord *Next();
+    // The zero-based place in the payee file of the payee Next() returned last.
+    int CurrentRecordIndex() const { return m_next > 0 ? m_index[m_next - 1].RecordIndex : -1; }
 
 private:
     PayerFileReader &m_reader;

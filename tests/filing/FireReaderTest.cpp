@@ -61,10 +61,13 @@ TPayeeRecord payee(const QString &name, const QString &tin, double box1, int rec
 FireFiler filerOf(std::vector<TPayeeRecord> payees)
 {
     auto shared = std::make_shared<std::vector<TPayeeRecord>>(std::move(payees));
-    return {QStringLiteral("ACME.PE22"), payer(), [shared]() -> NextPayee {
+    return {QStringLiteral("ACME.PE22"), payer(), [shared]() -> NextFirePayee {
                 auto next = std::make_shared<std::size_t>(0);
-                return [shared, next]() -> const TPayeeRecord * {
-                    return *next < shared->size() ? &(*shared)[(*next)++] : nullptr;
+                return [shared, next]() -> FirePayee {
+                    if (*next == shared->size())
+                        return {};
+                    const std::size_t at = (*next)++;
+                    return {&(*shared)[at], int(at)};
                 };
             }};
 }

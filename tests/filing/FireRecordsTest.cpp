@@ -130,12 +130,15 @@ TPayerRecord acmePayer()
 }
 
 // The payees of a payer file, walked in the order given, as often as the writer asks.
-std::function<NextPayee()> walkOf(std::vector<TPayeeRecord> payees)
+std::function<NextFirePayee()> walkOf(std::vector<TPayeeRecord> payees)
 {
     auto list = std::make_shared<const std::vector<TPayeeRecord>>(std::move(payees));
     return [list] {
-        return NextPayee([list, index = std::size_t(0)]() mutable -> const TPayeeRecord * {
-            return index < list->size() ? &(*list)[index++] : nullptr;
+        return NextFirePayee([list, index = std::size_t(0)]() mutable -> FirePayee {
+            if (index == list->size())
+                return {};
+            const std::size_t at = index++;
+            return {&(*list)[at], int(at)};
         });
     };
 }
@@ -731,12 +734,12 @@ TEST(FireRecords, FaultsNameThePayeeAndBoxToMend)
             if (c.aboutPayee) {
                 EXPECT_EQ(problem.fileName, u"ACME.PE22"_s);
                 EXPECT_EQ(problem.form, c.form);
-                EXPECT_EQ(problem.payeeRecNum, 7);
+                EXPECT_EQ(problem.payeeIndex, 0);
                 EXPECT_EQ(problem.payeeName, spoilt.text(F::PayeeName).trimmed());
             } else {
                 EXPECT_EQ(problem.fileName, QString());
                 EXPECT_EQ(problem.form, std::nullopt);
-                EXPECT_EQ(problem.payeeRecNum, -1);
+                EXPECT_EQ(problem.payeeIndex, -1);
             }
         }
         QBuffer buffer;

@@ -1,5 +1,6 @@
 #include "shell/ui/FrmMain.h"
 
+#include "filing/ui/FrmElectronicFiling.h"
 #include "forms/FormScreen.h"
 #include "forms/ui/Frm1096.h"
 #include "forms/ui/FrmFormScreen.h"
@@ -70,6 +71,8 @@ constexpr CommandDef kFileCommands[] = {
     {nullptr, nullptr, nullptr, 0, false},
     {"MnuPrintSetup", "Print &Setup", "", 19, true},
     {"MnuPrintLabels", "Print &Labels", "", 24, true},
+    {nullptr, nullptr, nullptr, 0, false},
+    {"MnuElectronicFiling", "Electronic &Filing (FIRE)...", "", kElectronicFilingHelpTopic, true},
     {nullptr, nullptr, nullptr, 0, false},
 };
 
@@ -258,6 +261,7 @@ void TFrmMain::buildMenus()
     ConnectCommand(command(QStringLiteral("MnuPassword")), &TFrmMain::MnuPasswordClick);
     ConnectCommand(command(QStringLiteral("MnuPrintSetup")), &TFrmMain::MnuPrintSetupClick);
     ConnectCommand(command(QStringLiteral("MnuPrintLabels")), &TFrmMain::MnuPrintLabelsClick);
+    ConnectCommand(command(QStringLiteral("MnuElectronicFiling")), &TFrmMain::MnuElectronicFilingClick);
     ConnectCommand(command(QStringLiteral("MnuTransfer")), &TFrmMain::MnuTransferClick);
     ConnectCommand(command(QStringLiteral("MnuSaveAs")), &TFrmMain::MnuSaveAsClick);
     ConnectCommand(command(QStringLiteral("MnuBackup")), &TFrmMain::MnuBackupClick);
@@ -296,11 +300,11 @@ const ReportDefinition &TFrmMain::FormReport(const QString &name)
     return m_reports.Report(name);
 }
 
-void TFrmMain::MnuFormClick(FormType type)
+void TFrmMain::MnuFormClick(FormType type, QWidget *parent)
 {
     m_data.CurrentFormType = type;
     const QString report(FormScreenOf(type).binding.report);
-    ShowFormScreen(m_data, m_settings, m_folders, FormReport(report), type, this);
+    ShowFormScreen(m_data, m_settings, m_folders, FormReport(report), type, parent ? parent : this);
 }
 
 void TFrmMain::Mnu1096Click()
@@ -485,6 +489,17 @@ void TFrmMain::MnuPrintLabelsClick()
                            },
                            [](ReportCanvas &canvas) { LabelShell::DrawOutlines(canvas); }};
     RunReport(labels, this);
+}
+
+// The filing window opens the form screens and the payer window as the menus do, over itself.
+void TFrmMain::MnuElectronicFilingClick()
+{
+    FilingScreens screens{[this](FormType type, QWidget *parent) { MnuFormClick(type, parent); },
+                          [this](QWidget *parent) {
+                              ShowPayerDialog(m_data, parent);
+                              UpdateFormCaption();
+                          }};
+    ShowElectronicFiling(m_data, m_settings, m_folders.DataFolder, std::move(screens), this);
 }
 
 void TFrmMain::MnuPasswordClick()

@@ -73,6 +73,7 @@ private:
     void MnuPasswordClick();
     void MnuPrintSetupClick();
     void MnuPrintLabelsClick();
+    void MnuElectronicFilingClick();
     void MnuTransferClick();
     void MnuSaveAsClick();
     void MnuPayerClick();
@@ -88,8 +89,9 @@ private:
     void MnuContentsClick();
     void MnuTechnicalSupportClick();
     void MnuLicenseAgreementClick();
-    // A form screen: CurrentFormType becomes its type first. The 1096 sets it from its cells.
-    void MnuFormClick(FormType type);
+    // A form screen, over `parent` (the main window when none): CurrentFormType becomes its type
+    // first. The 1096 sets it from its cells.
+    void MnuFormClick(FormType type, QWidget *parent = nullptr);
     void Mnu1096Click();
 
     TFrmDataModule &m_data;

@@ -165,6 +165,8 @@ QFileDialog *fileDialog(const FileDialogRequest &request, QFileDialog::AcceptMod
     dialog->setAcceptMode(mode);
     dialog->setDirectory(request.folder);
     dialog->setNameFilter(request.filter);
+    if (!request.fileName.isEmpty())
+        dialog->selectFile(request.fileName);
     dialog->setDefaultSuffix(request.defaultSuffix);
     dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     // The replace question is the program's own, asked after the dialog.
