@@ -195,23 +195,21 @@ void setAddress(RecordBuilder &b, const AddressFields &fields, const QString &ad
                 const QString &state, const QString &zip, const QString &whose)
 {
     if (IsBlank(address))
-        b.Found().Add(QStringLiteral("Address"), QStringLiteral("The %1's street address is missing.").arg(whose));
+        b.Found().Add(kFireAddressBox, QStringLiteral("The %1's street address is missing.").arg(whose));
     else
-        b.Text(fields.address, address, FireCharacters::Address, QStringLiteral("Address"),
+        b.Text(fields.address, address, FireCharacters::Address, kFireAddressBox,
                QStringLiteral("The %1's address").arg(whose));
     if (IsBlank(city))
-        b.Found().Add(QStringLiteral("City"), QStringLiteral("The %1's city is missing.").arg(whose));
+        b.Found().Add(kFireCityBox, QStringLiteral("The %1's city is missing.").arg(whose));
     else
-        b.Text(fields.city, city, FireCharacters::Address, QStringLiteral("City"),
-               QStringLiteral("The %1's city").arg(whose));
+        b.Text(fields.city, city, FireCharacters::Address, kFireCityBox, QStringLiteral("The %1's city").arg(whose));
     if (IndexOfStateCode(state) < 0)
-        b.Found().Add(QStringLiteral("State"),
+        b.Found().Add(kFireStateBox,
                       QStringLiteral("The %1's state \"%2\" is not a US state code.").arg(whose, state.trimmed()));
     else
         b.Fixed(fields.state, state.trimmed().toUpper().toLatin1());
     if (!IsValidZip(zip.trimmed()))
-        b.Found().Add(QStringLiteral("ZIP code"),
-                      QStringLiteral("The %1's ZIP code \"%2\" is not valid.").arg(whose, zip.trimmed()));
+        b.Found().Add(kFireZipBox, QStringLiteral("The %1's ZIP code \"%2\" is not valid.").arg(whose, zip.trimmed()));
     else
         b.Fixed(fields.zip, digitsOf(zip));
 }
@@ -221,9 +219,9 @@ void setTin(RecordBuilder &b, FireField field, const QString &tin, const QString
 {
     const auto parsed = tinOf(tin);
     if (IsBlank(tin)) {
-        b.Found().Add(QStringLiteral("TIN"), QStringLiteral("The %1's TIN is missing.").arg(whose));
+        b.Found().Add(kFireTinBox, QStringLiteral("The %1's TIN is missing.").arg(whose));
     } else if (!parsed) {
-        b.Found().Add(QStringLiteral("TIN"),
+        b.Found().Add(kFireTinBox,
                       QStringLiteral("The %1's TIN \"%2\" is neither a valid SSN (999-99-9999) nor a valid EIN "
                                      "(99-9999999).")
                           .arg(whose, tin.trimmed()));
@@ -306,7 +304,7 @@ public:
             b.Fixed(FF::TransmitterControlCode, tcc.toLatin1());
         setTin(b, FF::TransmitterTin, t.tin, QStringLiteral("transmitter"));
         b.Flag(FF::TestFile, m_choices.testFile, 'T');
-        RequiredText(b, FF::TransmitterName, t.name, QStringLiteral("Name"), QStringLiteral("transmitter's name"));
+        RequiredText(b, FF::TransmitterName, t.name, kFireNameBox, QStringLiteral("transmitter's name"));
         // The company the IRS writes to about the file is the transmitter itself.
         b.Copy(FF::TransmitterName, FF::CompanyName);
         setAddress(b, {FF::CompanyAddress, FF::CompanyCity, FF::CompanyState, FF::CompanyZip}, t.address, t.city,
@@ -348,9 +346,9 @@ public:
         b.Fixed(FF::AmountCodes, codes);
         const QString name = payer.text(R::PayerName);
         const QString tradeName = payer.text(R::TradeName);
-        RequiredText(b, FF::PayerName, name, QStringLiteral("Name"), QStringLiteral("payer's name"));
+        RequiredText(b, FF::PayerName, name, kFireNameBox, QStringLiteral("payer's name"));
         if (!IsBlank(tradeName))
-            b.Text(FF::PayerNameContinued, tradeName, FireCharacters::Name, QStringLiteral("Name"),
+            b.Text(FF::PayerNameContinued, tradeName, FireCharacters::Name, kFireNameBox,
                    QStringLiteral("The payer's trade name"));
         b.Fixed(FF::TransferAgent, "0");
         setAddress(b, {FF::PayerAddress, FF::PayerCity, FF::PayerState, FF::PayerZip}, PayerStreetLine(payer),
@@ -379,10 +377,9 @@ public:
             b.Number(FF::PaymentAmount, 0, kFireAmountCodes[i]);
         for (const FireAmountBox &box : facts.amounts)
             Amount(b, FF::PaymentAmount, payee.amount(box.field), boxName(box.box), box.code);
-        RequiredText(b, FF::PayeeName, payee.text(F::PayeeName), QStringLiteral("Name"),
-                     QStringLiteral("recipient's name"));
+        RequiredText(b, FF::PayeeName, payee.text(F::PayeeName), kFireNameBox, QStringLiteral("recipient's name"));
         if (!IsBlank(payee.text(F::CompName)))
-            b.Text(FF::PayeeNameContinued, payee.text(F::CompName), FireCharacters::Name, QStringLiteral("Name"),
+            b.Text(FF::PayeeNameContinued, payee.text(F::CompName), FireCharacters::Name, kFireNameBox,
                    QStringLiteral("The recipient's second name line"));
         setAddress(b, {FF::PayeeAddress, FF::PayeeCity, FF::PayeeState, FF::PayeeZip}, payee.text(F::Address1),
                    payee.text(F::City), payee.text(F::State), payee.text(F::ZipCode), QStringLiteral("recipient"));

@@ -55,6 +55,21 @@ struct FireProblem
     friend bool operator==(const FireProblem &, const FireProblem &) = default;
 };
 
+// Where a fault of a name, TIN or address is mended: the names the faults give as their box. The
+// payee's own are kept in the payee window, not on a form.
+inline const QString kFireNameBox = QStringLiteral("Name");
+inline const QString kFireTinBox = QStringLiteral("TIN");
+inline const QString kFireAddressBox = QStringLiteral("Address");
+inline const QString kFireCityBox = QStringLiteral("City");
+inline const QString kFireStateBox = QStringLiteral("State");
+inline const QString kFireZipBox = QStringLiteral("ZIP code");
+
+inline bool IsFireIdentityBox(const QString &box)
+{
+    return box == kFireNameBox || box == kFireTinBox || box == kFireAddressBox || box == kFireCityBox
+        || box == kFireStateBox || box == kFireZipBox;
+}
+
 // The box of the fault that no payee has a return of the chosen forms: it belongs to no payer
 // file and to no transmitter field.
 inline const QString kFireFormsBox = QStringLiteral("Forms");

@@ -453,6 +453,9 @@ void TFrmElectronicFiling::ProblemActivated(QTreeWidgetItem *item)
         if (!MakePayeeCurrent(problem)) {
             tell(QStringLiteral("The payee %1 is no longer in the payer file.").arg(problem.payeeName),
                  MsgFlags::Information);
+        } else if (IsFireIdentityBox(problem.box)) {
+            if (m_screens.payeeWindow)
+                m_screens.payeeWindow(this);
         } else if (m_screens.formScreen) {
             m_screens.formScreen(problem.form.value_or(m_data.CurrentFormType), this);
         }

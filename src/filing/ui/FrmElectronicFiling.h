@@ -33,6 +33,8 @@ struct FilingScreens
     std::function<void(FormType form, QWidget *parent)> formScreen;
     // The payer window of the open payer file.
     std::function<void(QWidget *parent)> payerWindow;
+    // The payee window for the data module's current payee (its name, TIN and address).
+    std::function<void(QWidget *parent)> payeeWindow;
 };
 
 // File, Electronic Filing (FIRE): the IRS FIRE file of the open payer file and of other payer

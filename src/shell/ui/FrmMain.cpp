@@ -498,7 +498,8 @@ void TFrmMain::MnuElectronicFilingClick()
                           [this](QWidget *parent) {
                               ShowPayerDialog(m_data, parent);
                               UpdateFormCaption();
-                          }};
+                          },
+                          [this](QWidget *parent) { ShowPayeeDialog(m_data, parent); }};
     ShowElectronicFiling(m_data, m_settings, m_folders.DataFolder, std::move(screens), this);
 }
 

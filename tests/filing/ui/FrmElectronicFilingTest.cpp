@@ -151,13 +151,15 @@ protected:
         m_data.OpenPayerFile(file);
         EXPECT_TRUE(m_data.PayerFileOpen);
         m_data.CurrentFormType = FormType::Form1099NEC;
-        FilingScreens screens{[this](FormType form, QWidget *) {
-                                  m_screensOpened.push_back({form, m_data.WorkPayee.text(F::PayeeName).trimmed()});
-                                  if (m_mendOnScreen)
-                                      m_mendOnScreen(m_data.WorkPayee);
-                                  m_data.PostPayee();
-                              },
-                              [](QWidget *) {}};
+        // Each window opened notes its name and the payee current then, and mends as told.
+        const auto opened = [this](const QString &window) {
+            m_screensOpened.push_back({window, m_data.WorkPayee.text(F::PayeeName).trimmed()});
+            if (m_mendOnScreen)
+                m_mendOnScreen(m_data.WorkPayee);
+            m_data.PostPayee();
+        };
+        FilingScreens screens{[opened](FormType form, QWidget *) { opened(FormName(form)); }, [](QWidget *) {},
+                              [opened](QWidget *) { opened(QStringLiteral("Payee")); }};
         m_window = std::make_unique<TFrmElectronicFiling>(m_data, m_settings, Path(QStringLiteral("Data")),
                                                           std::move(screens));
         m_window->show();
@@ -180,8 +182,9 @@ protected:
     Settings m_settings;
     TFrmDataModule m_data;
     std::unique_ptr<TFrmElectronicFiling> m_window;
-    // The form screens the window opened: the form and the payee current then.
-    std::vector<std::pair<FormType, QString>> m_screensOpened;
+    // The windows the filing window opened (a form screen by its form's name, or "Payee") and the
+    // payee current then.
+    std::vector<std::pair<QString, QString>> m_screensOpened;
     std::function<void(TPayeeRecord &)> m_mendOnScreen;
 };
 
@@ -383,25 +386,31 @@ TEST_F(ElectronicFilingTest, AnAddedPayerFileIsCheckedAndWrittenWithTheOpenOne)
     EXPECT_FALSE(window.BtnSave->isEnabled()) << "the check no longer holds after a change";
 }
 
-// A double-click on a payee's fault makes that payee current and opens its form screen, the window
-// staying open; when the screen closes the check runs again. Payees typed in by the user all have
-// record number 0, so the payee is found by its name as well.
-TEST_F(ElectronicFilingTest, DoubleClickOnAPayeeFaultOpensItsScreenAndChecksAgain)
+// A double-click on a payee's fault makes that payee current and opens the window where it is
+// mended, the filing window staying open: the payee window for a TIN, the form screen for a box.
+// When that window closes the check runs again.
+TEST_F(ElectronicFilingTest, DoubleClickOnAPayeeFaultOpensItsWindowAndChecksAgain)
 {
+    TPayeeRecord dale = payee(QStringLiteral("Dale Co"), F::F1099NEC1, 40);
+    dale.setAmount(F::F1099NEC4, -5);
     TFrmElectronicFiling &window =
         OpenWindow(WritePayerFile(QStringLiteral("Acme"),
                                   {payee(QStringLiteral("Able Co"), F::F1099NEC1, 10, QString()),
                                    payee(QStringLiteral("Best Co"), F::F1099NEC1, 20, QStringLiteral("12-34")),
-                                   payee(QStringLiteral("Cole Co"), F::F1099NEC1, 30)}));
+                                   payee(QStringLiteral("Cole Co"), F::F1099NEC1, 30), dale}));
     window.BtnCheck->click();
     ASSERT_EQ(faultRows(window),
               (QStringList{QStringLiteral("Acme.PE22 | Able Co | 1099-NEC | TIN"),
-                           QStringLiteral("Acme.PE22 | Best Co | 1099-NEC | TIN")}));
+                           QStringLiteral("Acme.PE22 | Best Co | 1099-NEC | TIN"),
+                           QStringLiteral("Acme.PE22 | Dale Co | 1099-NEC | Box 4")}));
 
     m_mendOnScreen = [](TPayeeRecord &p) { p.setText(F::SSN_IDNum, QStringLiteral("401-23-4569")); };
     doubleClick(*window.LstProblems, 1);
+    m_mendOnScreen = [](TPayeeRecord &p) { p.setAmount(F::F1099NEC4, 5); };
+    doubleClick(*window.LstProblems, 1);
     EXPECT_EQ(m_screensOpened,
-              (std::vector<std::pair<FormType, QString>>{{FormType::Form1099NEC, QStringLiteral("Best Co")}}));
+              (std::vector<std::pair<QString, QString>>{{QStringLiteral("Payee"), QStringLiteral("Best Co")},
+                                                        {QStringLiteral("1099-NEC"), QStringLiteral("Dale Co")}}));
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(faultRows(window), QStringList{QStringLiteral("Acme.PE22 | Able Co | 1099-NEC | TIN")});
 }
