@@ -194,11 +194,9 @@ int efile(const QStringList &args, QTextStream &out, QTextStream &err)
     const FireSummary summary = writer.Write(file);
     if (!file.commit())
         throw AppException(QStringLiteral("cannot write %1: %2").arg(options.out, file.errorString()));
-    out << summary.records << " records: " << summary.payers << (summary.payers == 1 ? " payer, " : " payers, ")
-        << summary.payees << (summary.payees == 1 ? " payee" : " payees");
-    if (summary.states > 0)
-        out << ", " << summary.states << (summary.states == 1 ? " state" : " states");
-    out << '\n';
+    // Counted as efile-check counts them.
+    out << summary.records << " records: 1 T, " << summary.payers << " A, " << summary.payees << " B, "
+        << summary.states << " K\n";
     return 0;
 }
 

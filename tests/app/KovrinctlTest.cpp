@@ -185,7 +185,7 @@ TEST(KovrinctlEfile, WritesAFileThatEfileCheckPasses)
                               QStringLiteral("1099-MISC"), QStringLiteral("--tcc"), QStringLiteral("AB12C"),
                               QStringLiteral("--test"), QStringLiteral("--out"), out});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, QStringLiteral("8 records: 2 payers, 2 payees\n"));
+    EXPECT_EQ(run.out, QStringLiteral("8 records: 1 T, 2 A, 2 B, 0 K\n"));
 
     // T, then for the 1099-MISC and the 1099-NEC (the forms' order) an A, a B and a C, then F.
     const QByteArray bytes = ReadWholeFile(out);

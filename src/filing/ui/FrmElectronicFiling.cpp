@@ -522,11 +522,13 @@ void TFrmElectronicFiling::BtnSaveClick()
         return;
     }
     const bool test = CbTestFile->isChecked();
+    // A payer record (A) heads the returns of one payer and one form.
     QString holds = counted(report.records, QStringLiteral("record"), QStringLiteral("records")) + QStringLiteral(": ")
-        + counted(report.payers, QStringLiteral("payer"), QStringLiteral("payers")) + QStringLiteral(" and ")
-        + counted(report.payees, QStringLiteral("payee"), QStringLiteral("payees"));
+        + counted(report.payees, QStringLiteral("return"), QStringLiteral("returns")) + QStringLiteral(" under ")
+        + counted(report.payers, QStringLiteral("payer record"), QStringLiteral("payer records"))
+        + QStringLiteral(" (one for each payer and form)");
     if (report.states > 0)
-        holds += QStringLiteral(", with ")
+        holds += QStringLiteral(", and ")
             + counted(report.states, QStringLiteral("state total"), QStringLiteral("state totals"));
     tell(QStringLiteral("The %1 has been written:\n%2\n\nIt holds %3.\n\nTo send it to the IRS:\n"
                         "1. Log in to FIRE%4 at %5 with your user name, password and TCC.\n"

@@ -235,8 +235,8 @@ TEST_F(ElectronicFilingTest, CheckListsTheFaultsAndSaveWritesTheFileOnceTheyAreM
     EXPECT_TRUE(CheckFireFile(target).Passed());
     ASSERT_EQ(m_user.messages().size(), 1);
     const QString told = m_user.messages().front().text;
-    for (const QString &part : {target, QStringLiteral("2 payers and 3 payees"), QStringLiteral("https://fire.irs.gov"),
-                                QStringLiteral("5 business days")})
+    for (const QString &part : {target, QStringLiteral("3 returns under 2 payer records"),
+                                QStringLiteral("https://fire.irs.gov"), QStringLiteral("5 business days")})
         EXPECT_TRUE(told.contains(part)) << part.toStdString() << " not in: " << told.toStdString();
 }
 
