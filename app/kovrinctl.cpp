@@ -50,8 +50,9 @@ const char kUsage[] =
     "       kovrinctl totals FILE.PE22 --form FORM   (FORM: 1098, 1099-DIV, 1099-INT, 1099-MISC,\n"
     "                                                1099-NEC, 1099-R, 1099-S)\n"
     "       kovrinctl efile FILE.PE22 [FILE2.PE22 ...] --form FORM [--form FORM ...] --tcc XXXXX [--test]\n"
-    "                       [--combined] --out FILE   (an IRS FIRE file; the transmitter is the one set up in\n"
-    "                       the program, or else the first payer)\n"
+    "                       [--combined] [--corrections] --out FILE   (an IRS FIRE file; the transmitter is the\n"
+    "                       one set up in the program, or else the first payer; --corrections: only the\n"
+    "                       returns marked CORRECTED, as a correction file)\n"
     "       kovrinctl efile-check FILE   (checks any FIRE file; exit code 1 when it finds faults)\n"
 #ifdef KOVRIN_WITH_RENDER
     "       kovrinctl render PROJECT REPORT [--param NAME=TEXT ...] [--boxes] (--pdf|--png|--html) FILE [--dpi N]\n"
@@ -122,6 +123,8 @@ bool takeEfileOptions(const QStringList &args, EfileOptions &options, QTextStrea
             options.choices.testFile = true;
         } else if (option == u"--combined") {
             options.choices.combinedFiling = true;
+        } else if (option == u"--corrections") {
+            options.choices.corrections = true;
         } else if (option.startsWith(u"--")) {
             err << "kovrinctl: unexpected " << option << '\n';
             return false;

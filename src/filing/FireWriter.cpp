@@ -366,7 +366,7 @@ public:
         RecordBuilder b(FireRecordType::B, form, problems);
         const FireFormFacts &facts = FireFormOf(form);
         b.Number(FF::PaymentYear, kFireTaxYear);
-        b.Flag(FF::CorrectedReturn, CorrectedFlag(form) && payee.flag(*CorrectedFlag(form)), 'G');
+        b.Flag(FF::CorrectedReturn, m_choices.corrections, 'G');
         b.Fixed(FF::NameControl, NameControlOf(payee));
         setTin(b, FF::PayeeTin, payee.text(F::SSN_IDNum), QStringLiteral("recipient"), FF::TinType, true);
         if (const auto account = AccountField(form); account && !IsBlank(payee.text(*account)))
@@ -439,14 +439,6 @@ private:
             b.Number(field, cents, code);
         else
             b.Number(field, 0, code);
-    }
-
-    static std::optional<PayeeField> CorrectedFlag(FormType form)
-    {
-        static constexpr F kFlags[kFormTypeCount] = {F::Corrected1098,     F::Corrected1099DIV, F::Corrected1099INT,
-                                                     F::Corrected1099MISC, F::Corrected1099NEC, F::Corrected1099R,
-                                                     F::Corrected1099S};
-        return kFlags[std::size_t(form)];
     }
 
     static std::optional<PayeeField> AccountField(FormType form)
@@ -604,6 +596,16 @@ private:
     const FireChoices &m_choices;
 };
 
+// Whether the payee's return of the form goes into the file: it has a form to print and, in a
+// correction file, its CORRECTED box is ticked.
+bool isInFile(const TPayeeRecord &payee, FormType form, const FireChoices &choices)
+{
+    static constexpr F kCorrected[kFormTypeCount] = {F::Corrected1098,     F::Corrected1099DIV, F::Corrected1099INT,
+                                                     F::Corrected1099MISC, F::Corrected1099NEC, F::Corrected1099R,
+                                                     F::Corrected1099S};
+    return HasGeneratedForm(payee, form) && (!choices.corrections || payee.flag(kCorrected[std::size_t(form)]));
+}
+
 std::vector<FormType> chosenForms(const FireChoices &choices)
 {
     std::vector<FormType> forms = choices.forms;
@@ -635,15 +637,16 @@ namespace {
 // Walks every payee of every chosen form of one filer, building its B record (and so finding its
 // problems) and noting which amount codes and states it uses.
 std::map<FormType, PayerForm> planFiler(const TransmissionBuilder &builder, const FireFiler &filer,
-                                        const std::vector<FormType> &forms, std::vector<FireProblem> *problems)
+                                        const FireChoices &choices, std::vector<FireProblem> *problems)
 {
+    const std::vector<FormType> forms = chosenForms(choices);
     std::map<FormType, PayerForm> plans;
     Problems found(problems, filer.fileName);
     const NextFirePayee next = filer.payees();
     for (FirePayee step = next(); step.record; step = next()) {
         const TPayeeRecord *const payee = step.record;
         for (const FormType form : forms) {
-            if (!HasGeneratedForm(*payee, form))
+            if (!isInFile(*payee, form, choices))
                 continue;
             QString state;
             const FireRecord b = builder.BRecord(*payee, step.recordIndex, filer.payer, form, 0, found, &state);
@@ -683,9 +686,8 @@ Scan scanFilers(const TransmissionBuilder &builder, const std::vector<FireFiler>
     Scan scan;
     Problems transmitterProblems(&scan.problems, {});
     builder.TRecord(0, transmitterProblems);
-    const std::vector<FormType> forms = chosenForms(choices);
     for (const FireFiler &filer : filers) {
-        scan.plans.push_back(planFiler(builder, filer, forms, &scan.problems));
+        scan.plans.push_back(planFiler(builder, filer, choices, &scan.problems));
         for (const auto &[form, plan] : scan.plans.back())
             scan.payees += plan.payees;
     }
@@ -695,7 +697,10 @@ Scan scanFilers(const TransmissionBuilder &builder, const std::vector<FireFiler>
                                  -1,
                                  {},
                                  kFireFormsBox,
-                                 QStringLiteral("No payee has a return of the chosen form types to file.")});
+                                 choices.corrections
+                                     ? QStringLiteral("No payee has a return of the chosen form types marked "
+                                                      "CORRECTED to file.")
+                                     : QStringLiteral("No payee has a return of the chosen form types to file.")});
     return scan;
 }
 
@@ -729,7 +734,7 @@ FireSummary FireWriter::Write(QIODevice &out) const
             const NextFirePayee next = filer.payees();
             for (FirePayee step = next(); step.record; step = next()) {
                 const TPayeeRecord *const payee = step.record;
-                if (!HasGeneratedForm(*payee, form))
+                if (!isInFile(*payee, form, m_choices))
                     continue;
                 QString state;
                 const FireRecord b =

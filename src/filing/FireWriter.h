@@ -40,6 +40,10 @@ struct FireChoices
     std::vector<FormType> forms; // written in FormType order, each once
     bool testFile = false;       // a test file for the IRS's test system, not a filing
     bool combinedFiling = false; // Combined Federal/State Filing: state codes and K records
+    // A correction file: only the returns whose CORRECTED box is ticked, each marked "G" (a
+    // one-step correction). FIRE takes corrections in a file of their own; an original file
+    // holds every return and marks none.
+    bool corrections = false;
 };
 
 // A fault that keeps the file from being written, for the user to mend.

@@ -146,6 +146,40 @@ TEST(FireReader, OurFilePassesAndReadsBackAsWritten)
     EXPECT_EQ(bRecords[1].Number(field(FireField::PaymentAmount, '1')), 82000);
 }
 
+// An original file holds every return and marks none corrected, whatever the CORRECTED boxes
+// say; a correction file holds only the returns whose box is ticked, each marked "G".
+TEST(FireWriter, CorrectionFileHoldsOnlyTheCorrectedReturns)
+{
+    TPayeeRecord corrected = payee(QStringLiteral("Birch Consulting LLC"), QStringLiteral("98-7654321"), 1500.25, 1);
+    corrected.setFlag(F::Corrected1099NEC, true);
+    corrected.setFlag(F::Corrected1099MISC, true); // another form's box: not this file's business
+    TPayeeRecord original = payee(QStringLiteral("Cedar Works"), QStringLiteral("123-45-6780"), 820, 2);
+    original.setFlag(F::Corrected1099MISC, true);
+    const auto bRecords = [&](bool corrections) {
+        FireWriter writer(transmitter(), {{FormType::Form1099NEC}, false, false, corrections});
+        writer.AddFiler(filerOf({corrected, original}));
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        writer.Write(buffer);
+        QByteArray names;
+        for (qsizetype at = 0; at < buffer.data().size(); at += kFireRecordLength) {
+            const QByteArray record = buffer.data().mid(at, kFireRecordLength);
+            if (record.startsWith('B'))
+                names += record.mid(5, 1) + record.mid(287, 5) + '|';
+        }
+        return names;
+    };
+    EXPECT_EQ(bRecords(false), " BIRCH| CEDAR|");
+    EXPECT_EQ(bRecords(true), "GBIRCH|");
+
+    FireWriter none(transmitter(), {{FormType::Form1099NEC}, false, false, true});
+    none.AddFiler(filerOf({original}));
+    const std::vector<FireProblem> problems = none.Check();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems.front().message.toStdString(),
+              "No payee has a return of the chosen form types marked CORRECTED to file.");
+}
+
 struct PlantedFault
 {
     const char *what;

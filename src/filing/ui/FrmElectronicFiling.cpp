@@ -137,6 +137,10 @@ TFrmElectronicFiling::TFrmElectronicFiling(TFrmDataModule &data, Settings &setti
     CbCombined->setObjectName(QStringLiteral("CbCombined"));
     CbCombined->setToolTip(QStringLiteral("The IRS forwards the returns to the states of the payer's state boxes "
                                           "that take part in the program"));
+    CbCorrections = new QCheckBox(QStringLiteral("C&orrected returns only (a correction file)"), options);
+    CbCorrections->setObjectName(QStringLiteral("CbCorrections"));
+    CbCorrections->setToolTip(QStringLiteral("Only the returns whose CORRECTED box is ticked, marked as corrections: "
+                                             "FIRE takes them in a file of their own, after the original file"));
     LblTransmitter = new QLabel(options);
     LblTransmitter->setObjectName(QStringLiteral("LblTransmitter"));
     LblTransmitter->setTextFormat(Qt::PlainText);
@@ -147,9 +151,11 @@ TFrmElectronicFiling::TFrmElectronicFiling(TFrmDataModule &data, Settings &setti
     auto *optionsLayout = new QVBoxLayout(options);
     optionsLayout->addWidget(CbTestFile);
     optionsLayout->addWidget(CbCombined);
+    optionsLayout->addWidget(CbCorrections);
     optionsLayout->addLayout(transmitterRow);
     connect(CbTestFile, &QCheckBox::toggled, this, &TFrmElectronicFiling::ChoicesChanged);
     connect(CbCombined, &QCheckBox::toggled, this, &TFrmElectronicFiling::ChoicesChanged);
+    connect(CbCorrections, &QCheckBox::toggled, this, &TFrmElectronicFiling::ChoicesChanged);
 
     auto *faultsLabel = new QLabel(QStringLiteral("&Faults to mend before the file can be written:"), this);
     LstProblems = new QTreeWidget(this);
@@ -233,6 +239,7 @@ FireChoices TFrmElectronicFiling::Choices() const
     }
     choices.testFile = CbTestFile->isChecked();
     choices.combinedFiling = CbCombined->isChecked();
+    choices.corrections = CbCorrections->isChecked();
     return choices;
 }
 
@@ -530,15 +537,17 @@ void TFrmElectronicFiling::BtnSaveClick()
     if (report.states > 0)
         holds += QStringLiteral(", and ")
             + counted(report.states, QStringLiteral("state total"), QStringLiteral("state totals"));
-    tell(QStringLiteral("The %1 has been written:\n%2\n\nIt holds %3.\n\nTo send it to the IRS:\n"
-                        "1. Log in to FIRE%4 at %5 with your user name, password and TCC.\n"
-                        "2. Choose to send information returns, as an original file, and upload this file.\n"
-                        "3. After 5 business days, log in again and check the file's status there. A file "
-                        "marked Bad must be mended and sent again.")
-             .arg(test ? QStringLiteral("test file") : QStringLiteral("FIRE file"), path, holds,
-                  test ? QStringLiteral(" Test") : QString(),
-                  test ? QStringLiteral("https://fire.test.irs.gov") : QStringLiteral("https://fire.irs.gov")),
-         MsgFlags::Information);
+    tell(
+        QStringLiteral("The %1 has been written:\n%2\n\nIt holds %3.\n\nTo send it to the IRS:\n"
+                       "1. Log in to FIRE%4 at %5 with your user name, password and TCC.\n"
+                       "2. Choose to send information returns, as %6, and upload this file.\n"
+                       "3. After 5 business days, log in again and check the file's status there. A file "
+                       "marked Bad must be mended and sent again.")
+            .arg(test ? QStringLiteral("test file") : QStringLiteral("FIRE file"), path, holds,
+                 test ? QStringLiteral(" Test") : QString(),
+                 test ? QStringLiteral("https://fire.test.irs.gov") : QStringLiteral("https://fire.irs.gov"),
+                 CbCorrections->isChecked() ? QStringLiteral("a correction file") : QStringLiteral("an original file")),
+        MsgFlags::Information);
 }
 
 bool TFrmElectronicFiling::WriteFile(const QString &path)

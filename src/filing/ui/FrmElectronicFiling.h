@@ -67,6 +67,7 @@ public:
     QPushButton *BtnRemove = nullptr;
     QCheckBox *CbTestFile = nullptr;
     QCheckBox *CbCombined = nullptr;
+    QCheckBox *CbCorrections = nullptr;
     // The transmitter's name and contact (never the TCC).
     QLabel *LblTransmitter = nullptr;
     QPushButton *BtnTransmitter = nullptr;

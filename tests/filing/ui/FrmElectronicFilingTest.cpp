@@ -296,6 +296,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, SaveFileTest, ::testing::Values(
     [](const auto &info) { return std::string(info.param.what); });
 // clang-format on
 
+// "Corrected returns only" writes a correction file: the returns marked CORRECTED, each marked as
+// a correction, and the user is told to upload it as one.
+TEST_F(ElectronicFilingTest, CorrectedReturnsOnlyMakesACorrectionFile)
+{
+    TPayeeRecord corrected = payee(QStringLiteral("Fixed Co"), F::F1099NEC1, 450);
+    corrected.setFlag(F::Corrected1099NEC, true);
+    TFrmElectronicFiling &window = OpenWindow(
+        WritePayerFile(QStringLiteral("Acme"), {payee(QStringLiteral("Clean Co"), F::F1099NEC1, 300), corrected}));
+    window.CbCorrections->setChecked(true);
+    window.BtnCheck->click();
+    ASSERT_TRUE(window.BtnSave->isEnabled()) << faultRows(window).join(u'\n').toStdString();
+    const QString target = Path(QStringLiteral("IRSTAX"));
+    m_user.answerNextFile(target);
+    window.BtnSave->click();
+    ASSERT_FALSE(m_user.messages().isEmpty());
+    EXPECT_TRUE(m_user.messages().back().text.contains(QStringLiteral("as a correction file")));
+    const std::vector<QByteArray> records = recordsOf(target);
+    EXPECT_EQ(payeesOf(records), QStringList{QStringLiteral("FIXED CO")});
+    for (const QByteArray &record : records) {
+        if (record.startsWith('B'))
+            EXPECT_EQ(record.at(5), 'G');
+    }
+}
+
 struct AddCase
 {
     const char *what;
