@@ -1,6 +1,9 @@
-// kovrinctl: looks into payer files for scripts and support. It only reads them: it never writes a
-// payer file and never asks for a password; what it makes (PDFs, recordings, FIRE files) goes to
-// the file named on its command line.
+// kovrinctl: looks into payer files for scripts and support. It reads them without a password
+// and writes none, but for `import`, which opens the file as the program does (a file held by
+// another copy or protected by a password is refused); what it makes (PDFs, recordings, FIRE and
+// CSV files) goes to the file named on its command line.
+#include "exchange/PayeeExport.h"
+#include "exchange/PayeeImport.h"
 #include "filing/FireFilers.h"
 #include "filing/FireReader.h"
 #include "filing/FireWriter.h"
@@ -8,6 +11,7 @@
 #include "forms/FormType.h"
 #include "helpers/AppException.h"
 #include "storage/FormTotals.h"
+#include "storage/FrmDataModule.h"
 #include "storage/PayeeIndex.h"
 #include "storage/PayerFileReader.h"
 #include "storage/Settings.h"
@@ -16,6 +20,7 @@
 #include "printing/GeneratedForms.h"
 #include "printing/LabelShell.h"
 #include "printing/PrePrintedRun.h"
+#include "printing/RecipientCopies.h"
 #include "printing/RecordingCanvas.h"
 #include "printing/ReportProject.h"
 #include "printing/ReportRecording.h"
@@ -33,6 +38,9 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSaveFile>
 #include <QStringList>
 #include <QTextStream>
@@ -54,6 +62,10 @@ const char kUsage[] =
     "                       one set up in the program, or else the first payer; --corrections: only the\n"
     "                       returns marked CORRECTED, as a correction file)\n"
     "       kovrinctl efile-check FILE   (checks any FIRE file; exit code 1 when it finds faults)\n"
+    "       kovrinctl import FILE.PE22 DATA.csv [--map MAP.json] [--form FORM] [--add] [--dry-run]\n"
+    "                       (payees and boxes from CSV; by TIN an existing payee is updated, --add: every row\n"
+    "                       is a new payee; refused rows are listed and not imported, exit code 1)\n"
+    "       kovrinctl export FILE.PE22 [--form FORM] --out DATA.csv   (the payees as CSV, the columns import reads)\n"
 #ifdef KOVRIN_WITH_RENDER
     "       kovrinctl render PROJECT REPORT [--param NAME=TEXT ...] [--boxes] (--pdf|--png|--html) FILE [--dpi N]\n"
     "       kovrinctl replay RECORDING (--pdf|--png|--html) FILE [--page N] [--dpi N]\n"
@@ -62,6 +74,8 @@ const char kUsage[] =
     "                       [--offset H,V] [--project TaxForms.RAV] (--pdf OUT | --record OUT | --printer NAME)\n"
     "       kovrinctl print FILE.PE22 --form 1096 --type FORM ...   (the transmittal of that form's totals)\n"
     "       kovrinctl labels FILE.PE22 (--pdf OUT | --record OUT)   (Avery 5160, one a payee, file order)\n"
+    "       kovrinctl copies FILE.PE22 --form FORM --dir OUT [--mask-ssn] [--project TaxForms.RAV]\n"
+    "                       (a PDF of each recipient's Copy B and one of the payer's copies, into OUT)\n"
 #endif
     ;
 
@@ -200,6 +214,180 @@ int efile(const QStringList &args, QTextStream &out, QTextStream &err)
     // Counted as efile-check counts them.
     out << summary.records << " records: 1 T, " << summary.payers << " A, " << summary.payees << " B, "
         << summary.states << " K\n";
+    return 0;
+}
+
+struct ImportOptions
+{
+    QString file;
+    QString csv;
+    QString map;
+    std::optional<FormType> form;
+    bool add = false;
+    bool dryRun = false;
+};
+
+bool takeImportOptions(const QStringList &args, ImportOptions &options, QTextStream &err)
+{
+    QStringList files;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &option = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (option == u"--map" && hasValue) {
+            options.map = args[++i];
+        } else if (option == u"--form" && hasValue) {
+            options.form = FormTypeFromName(args[++i]);
+            if (!options.form) {
+                err << "kovrinctl: unknown form " << args[i] << '\n';
+                return false;
+            }
+        } else if (option == u"--add") {
+            options.add = true;
+        } else if (option == u"--dry-run") {
+            options.dryRun = true;
+        } else if (option.startsWith(u"--")) {
+            err << "kovrinctl: unexpected " << option << '\n';
+            return false;
+        } else {
+            files.append(option);
+        }
+    }
+    if (files.size() != 2)
+        return false;
+    options.file = files[0];
+    options.csv = files[1];
+    return true;
+}
+
+QByteArray readWholeFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw AppException(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+    return file.readAll();
+}
+
+// The mapping of --map (a JSON object of header → column key, "" for a column not imported), or
+// the guess; a header that neither places is an error naming it.
+ImportMapping importMapping(const ImportOptions &options, const QStringList &header)
+{
+    if (options.map.isEmpty()) {
+        QStringList unplaced;
+        ImportMapping mapping = GuessImportMapping(header, options.form, &unplaced);
+        if (!unplaced.isEmpty())
+            throw AppException(QStringLiteral("no payee field fits the column \"%1\"; name it in --map MAP.json "
+                                              "(\"%1\": \"F1099NEC1\", or \"\" to leave it out)")
+                                   .arg(unplaced.front()));
+        return mapping;
+    }
+    const QJsonDocument json = QJsonDocument::fromJson(readWholeFile(options.map));
+    if (!json.isObject())
+        throw AppException(QStringLiteral("%1 is not a JSON object of column names").arg(options.map));
+    ImportMapping mapping;
+    for (const QString &name : header) {
+        const QJsonValue value = json.object().value(name.trimmed());
+        if (value.isUndefined())
+            throw AppException(QStringLiteral("%1 does not name the column \"%2\"").arg(options.map, name));
+        const PayeeColumn *column = value.toString().isEmpty() ? nullptr : FindPayeeColumn(value.toString());
+        if (!column && !value.toString().isEmpty())
+            throw AppException(QStringLiteral("%1: \"%2\" is not a payee field").arg(options.map, value.toString()));
+        mapping.push_back(column);
+    }
+    return mapping;
+}
+
+// import FILE.PE22 DATA.csv ...: the payees of a CSV file into the payer file, checked as the
+// payee window and the form screens check them. The file is opened as the program opens it: a
+// file another copy has open, or one protected by a password, is refused.
+int import(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    ImportOptions options;
+    if (!takeImportOptions(args, options, err)) {
+        err << kUsage;
+        return 2;
+    }
+    const QByteArray bytes = readWholeFile(options.csv);
+    CsvReader reader(bytes);
+    const ImportMapping mapping = importMapping(options, reader.Header());
+    if (!QFileInfo::exists(options.file))
+        throw AppException(QStringLiteral("there is no payer file %1").arg(options.file));
+    TFrmDataModule data;
+    data.OpenPayerFile(options.file);
+    if (!data.PayerFileOpen)
+        throw AppException(
+            QStringLiteral("%1 cannot be opened (it is protected by a password: import it in the program)")
+                .arg(options.file));
+    if (!options.dryRun && data.RSPayee.BrowseOnly())
+        throw AppException(
+            QStringLiteral("%1 is open in another copy of the program: nothing imported").arg(options.file));
+    // The rows are planned and written a thousand at a time, so memory stays the same however long
+    // the file is; payees are matched against the file as it was before the import.
+    const ExistingPayees existing = PayeesOf(data);
+    ImportPlan plan;
+    CsvTable chunk{reader.Delimiter(), reader.Header(), {}};
+    const auto importChunk = [&] {
+        const ImportPlan part = PlanImport(chunk, mapping, data.WorkPayer, existing, !options.add);
+        for (const ImportRow &row : part.rows) {
+            for (const QString &message : row.messages)
+                err << "line " << row.line << ": " << row.name << ": " << message << '\n';
+        }
+        if (!options.dryRun)
+            ApplyImport(data, part);
+        plan.added += part.added;
+        plan.updated += part.updated;
+        plan.refused += part.refused;
+        chunk.rows.clear();
+    };
+    while (auto row = reader.Next()) {
+        chunk.rows.push_back(std::move(*row));
+        if (chunk.rows.size() == 1000)
+            importChunk();
+    }
+    importChunk();
+    data.ClosePayerFile();
+    out << plan.added << (plan.added == 1 ? " payee" : " payees") << (options.dryRun ? " to add, " : " added, ")
+        << plan.updated << (options.dryRun ? " to update, " : " updated, ") << plan.refused
+        << (plan.refused == 1 ? " row refused" : " rows refused")
+        << (options.dryRun ? " (dry run: nothing written)" : "") << '\n';
+    return plan.refused > 0 ? 1 : 0;
+}
+
+// export FILE.PE22 [--form FORM] --out DATA.csv: the payees in file order, as import reads them.
+int exportPayees(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    QString file;
+    QString target;
+    std::optional<FormType> form;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == u"--out" && i + 1 < args.size()) {
+            target = args[++i];
+        } else if (args[i] == u"--form" && i + 1 < args.size()) {
+            form = FormTypeFromName(args[++i]);
+            if (!form) {
+                err << "kovrinctl: unknown form " << args[i] << '\n';
+                return 2;
+            }
+        } else if (file.isEmpty() && !args[i].startsWith(u"--")) {
+            file = args[i];
+        } else {
+            err << kUsage;
+            return 2;
+        }
+    }
+    if (file.isEmpty() || target.isEmpty()) {
+        err << kUsage;
+        return 2;
+    }
+    PayerFileReader reader(file);
+    TPayeeRecord payee;
+    QSaveFile csv(target);
+    if (!csv.open(QIODevice::WriteOnly))
+        throw AppException(QStringLiteral("cannot write %1: %2").arg(target, csv.errorString()));
+    const int count = ExportPayees(
+        csv, [&] { return reader.NextPayee(payee) ? &payee : nullptr; }, form);
+    if (!csv.commit())
+        throw AppException(QStringLiteral("cannot write %1: %2").arg(target, csv.errorString()));
+    out << count << (count == 1 ? " payee\n" : " payees\n");
     return 0;
 }
 
@@ -532,6 +720,53 @@ int print(const QStringList &args, QTextStream &out, QTextStream &err)
     return 0;
 }
 
+// copies FILE.PE22 --form FORM --dir OUT [--mask-ssn] [--project TaxForms.RAV]: a PDF for each
+// recipient and one of the payer's copies, as the Print button's "One PDF per recipient" writes
+// them.
+int copies(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    std::optional<FormType> form;
+    QString folder;
+    QString projectFile = QCoreApplication::applicationDirPath() + QStringLiteral("/TaxForms.RAV");
+    bool maskSsn = false;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const bool hasValue = i + 1 < args.size();
+        if (args[i] == u"--form" && hasValue) {
+            form = formOf(args[++i], err);
+            if (!form)
+                return 2;
+        } else if (args[i] == u"--dir" && hasValue) {
+            folder = args[++i];
+        } else if (args[i] == u"--project" && hasValue) {
+            projectFile = args[++i];
+        } else if (args[i] == u"--mask-ssn") {
+            maskSsn = true;
+        } else {
+            err << "kovrinctl: unexpected " << args[i] << '\n' << kUsage;
+            return 2;
+        }
+    }
+    if (args.value(0).isEmpty() || args.value(0).startsWith(u"--") || !form || folder.isEmpty()) {
+        err << kUsage;
+        return 2;
+    }
+    PayerFileReader reader(args[0]);
+    ReportProject project;
+    project.Open(projectFile);
+    const ReportDefinition &report = project.Report(QString::fromLatin1(GeneratedFormOf(*form).reportName));
+    PayeeNameWalk walk(reader);
+    const RecipientCopiesResult result = WriteRecipientCopies(
+        report, *form, reader.Payer(), [&walk] { return walk.Next(); }, maskSsn, folder, &ReportOutput::CreateNewPdf);
+    if (result.copies == 0) {
+        err << "kovrinctl: no payee has a Form " << FormName(*form) << " to print\n";
+        return 1;
+    }
+    out << result.copies << (result.copies == 1 ? " copy" : " copies") << ", 1 payer file of "
+        << PayerCopyLegend(*form).copy << " (" << result.payerPages << (result.payerPages == 1 ? " page)" : " pages)")
+        << " in " << QDir::toNativeSeparators(QDir(folder).absolutePath()) << '\n';
+    return 0;
+}
+
 // labels FILE.PE22 (--pdf OUT | --record OUT): the payee labels as Print Labels prints them.
 int labels(const QStringList &args, QTextStream &out, QTextStream &err)
 {
@@ -563,7 +798,7 @@ std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv)
 #ifdef KOVRIN_WITH_RENDER
     if (argc > 1
         && (qstrcmp(argv[1], "render") == 0 || qstrcmp(argv[1], "replay") == 0 || qstrcmp(argv[1], "picture") == 0
-            || qstrcmp(argv[1], "print") == 0 || qstrcmp(argv[1], "labels") == 0)) {
+            || qstrcmp(argv[1], "print") == 0 || qstrcmp(argv[1], "labels") == 0 || qstrcmp(argv[1], "copies") == 0)) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
             qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
         return std::make_unique<QGuiApplication>(argc, argv);
@@ -590,6 +825,10 @@ int main(int argc, char **argv)
             return efile(args.mid(1), out, err);
         } else if (args.size() == 2 && args[0] == u"efile-check") {
             return efileCheck(args[1], out);
+        } else if (!args.isEmpty() && args[0] == u"import") {
+            return import(args.mid(1), out, err);
+        } else if (!args.isEmpty() && args[0] == u"export") {
+            return exportPayees(args.mid(1), out, err);
 #ifdef KOVRIN_WITH_RENDER
         } else if (!args.isEmpty() && args[0] == u"render") {
             return render(args.mid(1), err);
@@ -601,6 +840,8 @@ int main(int argc, char **argv)
             return print(args.mid(1), out, err);
         } else if (!args.isEmpty() && args[0] == u"labels") {
             return labels(args.mid(1), out, err);
+        } else if (!args.isEmpty() && args[0] == u"copies") {
+            return copies(args.mid(1), out, err);
 #endif
         } else if (args.size() == 4 && args[0] == u"totals" && args[2] == u"--form") {
             const auto form = FormTypeFromName(args[3]);

@@ -9,7 +9,7 @@ import json
 import pathlib
 import sys
 
-ELEMENT_KEYS = ["line", "box", "fill", "text", "at", "width", "radius", "rgb",
+ELEMENT_KEYS = ["line", "box", "fill", "text", "param", "at", "width", "radius", "rgb",
                 "font", "size", "bold", "italic", "align"]
 BOX_KEYS = ["param", "control", "box", "font", "size", "align", "fit"]
 

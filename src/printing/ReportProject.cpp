@@ -152,6 +152,11 @@ const ReportBox *ReportDefinition::box(const QString &boxName) const
     return it == boxes.end() ? nullptr : &*it;
 }
 
+bool ReportDefinition::HasTextParam(const QString &paramName) const
+{
+    return std::find(elementParams.begin(), elementParams.end(), paramName) != elementParams.end();
+}
+
 QStringList ReportDefinition::parameterNames() const
 {
     QStringList names;
@@ -165,7 +170,12 @@ QStringList ReportDefinition::parameterNames() const
 void ReportDefinition::Draw(ReportCanvas &canvas, const QHash<QString, QString> &params) const
 {
     canvas.PushFont();
-    for (const RecordedItem &e : elements) {
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const RecordedItem &e = elements[i];
+        const QString &param = i < elementParams.size() ? elementParams[i] : QString();
+        const auto given = param.isEmpty() ? params.constEnd() : params.constFind(param);
+        const bool replaced = given != params.constEnd();
+        const QString &text = replaced ? *given : e.text;
         switch (e.kind) {
         case RecordedItem::Kind::Line:
             canvas.Line(e.x1, e.y1, e.x2, e.y2, e.width);
@@ -180,17 +190,19 @@ void ReportDefinition::Draw(ReportCanvas &canvas, const QHash<QString, QString> 
             canvas.FillRect(e.x1, e.y1, e.x2, e.y2, e.rgb);
             break;
         case RecordedItem::Kind::Text:
+            if (replaced && text.isEmpty())
+                break;
             canvas.SetFont(e.font);
             canvas.GotoXY(e.x1, e.y1);
             switch (e.align) {
             case TextAlign::Left:
-                canvas.PrintLeft(e.text, e.x1);
+                canvas.PrintLeft(text, e.x1);
                 break;
             case TextAlign::Right:
-                canvas.PrintRight(e.text, e.x1);
+                canvas.PrintRight(text, e.x1);
                 break;
             case TextAlign::Center:
-                canvas.PrintCenter(e.text, e.x1);
+                canvas.PrintCenter(text, e.x1);
                 break;
             }
             break;
@@ -267,7 +279,13 @@ void ReportProject::OpenText(const QByteArray &json, const QString &fileName)
         const QJsonArray elements = o.value(QStringLiteral("elements")).toArray();
         for (int i = 0; i < elements.size(); ++i) {
             reader.enterElement(QStringLiteral("element"), i);
-            report.elements.push_back(reader.element(elements[i].toObject()));
+            const QJsonObject element = elements[i].toObject();
+            report.elements.push_back(reader.element(element));
+            const QJsonValue param = element.value(QStringLiteral("param"));
+            if (!param.isUndefined()
+                && (!param.isString() || param.toString().isEmpty() || !element.contains(QStringLiteral("text"))))
+                reader.fail(QStringLiteral("only a text names a parameter, and by a name"));
+            report.elementParams.push_back(param.toString());
         }
         const QJsonArray boxes = o.value(QStringLiteral("boxes")).toArray();
         for (int i = 0; i < boxes.size(); ++i) {
@@ -315,7 +333,7 @@ void ReportProject::SetParam(const QString &name, const QString &text)
 {
     const ReportDefinition &report = selected();
     const ReportBox *b = report.box(name);
-    if (!b || !b->printed)
+    if ((!b || !b->printed) && !report.HasTextParam(name))
         throw AppException(QStringLiteral("The report \"%1\" has no parameter \"%2\"").arg(report.name, name));
     m_params.insert(name, text);
 }

@@ -49,12 +49,20 @@ struct ReportDefinition
     double pageWidth = 8.5;
     double pageHeight = 11.0;
     std::vector<RecordedItem> elements;
+    // The parameter each element's text gives way to, one for each element (empty: none). Texts
+    // that differ between the copies of a form name one: the copy legend ("Copy B", "For
+    // Recipient") and the recipient's notice under it ("CopyNote", several lines one name).
+    std::vector<QString> elementParams;
     std::vector<ReportBox> boxes;
 
     const ReportBox *box(const QString &boxName) const;
     QStringList parameterNames() const;
+    // Whether a text element names `paramName`.
+    bool HasTextParam(const QString &paramName) const;
 
     // Draws the form and, for every parameter that has a text in `params`, that text in its box:
+    // (A text element that names a parameter draws the parameter's text instead of its own when
+    // `params` holds the name, and nothing when that text is empty; otherwise its own.)
     // at the box's left, right or centre, its baseline a quarter of the font's height above the
     // box's bottom, shrunk with FitFontSize (never past the box's edge) when it is wider than the
     // box at its size, for a face that sets 10 characters an inch at 12 points.
@@ -70,7 +78,8 @@ struct ReportDefinition
 //                                  {"fill": [x1, y1, x2, y2], "rgb": "#d9d9d9"},
 //                                  {"text": "1 Nonemployee compensation", "at": [x, y],
 //                                   "font": "Arial", "size": 7, "bold": false, "italic": false,
-//                                   "align": "left"} ],
+//                                   "align": "left"},
+//                                  {"text": "Copy B", "param": "Copy", "at": [x, y], ...} ],
 //                    "boxes": [ {"param": "Box1", "box": [x1, y1, x2, y2], "font": "Courier New",
 //                                "size": 10, "align": "right", "fit": true},
 //                               {"control": "LblCalendarYear", "box": [x1, y1, x2, y2]} ] } ] }
@@ -88,7 +97,8 @@ public:
 
     // An unknown report raises AppException naming it.
     void SelectReport(const QString &name);
-    // An unknown parameter of the selected report raises AppException naming both.
+    // An unknown parameter of the selected report (neither a box nor a text's) raises
+    // AppException naming both.
     void SetParam(const QString &name, const QString &text);
     void ClearParams();
     // Draws the selected report with the parameters set onto the canvas's current page.

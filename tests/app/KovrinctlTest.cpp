@@ -5,6 +5,7 @@
 #include "support/RecordFiles.h"
 #include "support/ScriptedUser.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -231,6 +232,53 @@ TEST(KovrinctlEfile, ListsFaultsAndWritesNothing)
     EXPECT_EQ(kovrinctl({QStringLiteral("efile-check"), dir.filePath(QStringLiteral("none"))}).exitCode, 1);
 }
 
+// import reads a CSV into the payer file: a dry run changes no byte, the real one adds the good
+// rows and names the refused one; export writes the columns import reads back.
+TEST(KovrinctlImport, DryRunWritesNothingAndImportAddsTheGoodRows)
+{
+    QTemporaryDir dir;
+    const QString file = fireReadyFile(dir);
+    const QString csv = dir.filePath(QStringLiteral("payees.csv"));
+    WriteWholeFile(csv,
+                   "Name,SSN,Address,City,State,ZIP,Box 1\n"
+                   "Dana Ruiz,401234561,5 Pine Rd,Albany,NY,12207,\"1,500.00\"\n"
+                   "Evan Fox,401-23-4562,6 Pine Rd,Albany,NY,12207-1234,$75\n"
+                   "Bad Row,401234563,7 Pine Rd,Albany,NY,1220,10\n");
+    const QByteArray payeesBefore = ReadWholeFile(file);
+    const QStringList args{QStringLiteral("import"), file, csv, QStringLiteral("--form"), QStringLiteral("1099-NEC")};
+
+    const CtlRun dry = kovrinctl(args + QStringList{QStringLiteral("--dry-run")});
+    EXPECT_EQ(dry.exitCode, 1);
+    EXPECT_EQ(dry.out, QStringLiteral("2 payees to add, 0 to update, 1 row refused (dry run: nothing written)\n"));
+    EXPECT_EQ(dry.err, QStringLiteral("line 4: Bad Row: Payee's Zip Code is not valid\n"));
+    EXPECT_EQ(ReadWholeFile(file), payeesBefore);
+
+    const CtlRun run = kovrinctl(args);
+    EXPECT_EQ(run.out, QStringLiteral("2 payees added, 0 updated, 1 row refused\n")) << run.err.toStdString();
+    const std::vector<TPayeeRecord> payees = ReadPayees(file);
+    ASSERT_EQ(payees.size(), 5u);
+    EXPECT_EQ(payees[3].text(PayeeField::PayeeName), QStringLiteral("Dana Ruiz"));
+    EXPECT_EQ(payees[3].text(PayeeField::SSN_IDNum), QStringLiteral("401-23-4561"));
+    EXPECT_EQ(payees[3].amount(PayeeField::F1099NEC1), 1500);
+    EXPECT_EQ(payees[4].text(PayeeField::ZipCode), QStringLiteral("12207-1234"));
+
+    const QString out = dir.filePath(QStringLiteral("nec.csv"));
+    const CtlRun exported = kovrinctl({QStringLiteral("export"), file, QStringLiteral("--form"),
+                                       QStringLiteral("1099-NEC"), QStringLiteral("--out"), out});
+    EXPECT_EQ(exported.out, QStringLiteral("5 payees\n")) << exported.err.toStdString();
+    const QList<QByteArray> lines = ReadWholeFile(out).split('\n');
+    EXPECT_TRUE(lines.front().startsWith("RecNum,Individual,PayeeName,")) << lines.front().toStdString();
+    EXPECT_TRUE(lines.front().contains(",F1099NEC1,") && !lines.front().contains("F1099MISC1"));
+    EXPECT_TRUE(lines[4].contains(",Dana Ruiz,")) << lines[4].toStdString();
+
+    // A column nothing fits is named, and nothing is read.
+    WriteWholeFile(csv, "Name,Favourite colour\nDana Ruiz,blue\n");
+    const CtlRun unplaced = kovrinctl({QStringLiteral("import"), file, csv});
+    EXPECT_EQ(unplaced.exitCode, 1);
+    EXPECT_TRUE(unplaced.err.contains(QStringLiteral("\"Favourite colour\""))) << unplaced.err.toStdString();
+    EXPECT_EQ(ReadPayees(file).size(), 5u);
+}
+
 } // namespace
 
 #ifdef KOVRINCTL_RENDERS
@@ -314,6 +362,37 @@ TEST_F(KovrinctlTest, PrintWritesProgramGeneratedFormsAndTheTransmittal)
     const QString text = pdfText(transmittal);
     EXPECT_TRUE(text.contains(QStringLiteral("150.25"))) << "the total of box 1";
     EXPECT_TRUE(text.contains(QStringLiteral("ACME STORES")));
+}
+
+// copies: a PDF for each recipient with a form and one of the payer's copies; a second run into
+// the same folder adds numbered files and replaces none.
+TEST_F(KovrinctlTest, CopiesWritesAPdfForEachRecipientAndNeverOverwrites)
+{
+    const QString folder = m_dir.filePath(QStringLiteral("copies"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QStringList arguments = {QStringLiteral("copies"), m_file,
+                                   QStringLiteral("--form"), QStringLiteral("1099-NEC"),
+                                   QStringLiteral("--dir"),  folder};
+    CtlRun run = kovrinctl(arguments);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QStringLiteral("2 copies, 1 payer file of Copy C (2 pages) in %1\n").arg(folder));
+    run = kovrinctl(arguments);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList expected = {
+        QStringLiteral("1099-NEC Ann Carter (2).pdf"),         QStringLiteral("1099-NEC Ann Carter.pdf"),
+        QStringLiteral("1099-NEC Baker _Bread_ Co (2).pdf"),   QStringLiteral("1099-NEC Baker _Bread_ Co.pdf"),
+        QStringLiteral("1099-NEC Copy C Acme Stores (2).pdf"), QStringLiteral("1099-NEC Copy C Acme Stores.pdf"),
+    };
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+    EXPECT_EQ(
+        kovrinctl({QStringLiteral("copies"), m_file, QStringLiteral("--form"), QStringLiteral("1099-NEC")}).exitCode,
+        2);
+    run = kovrinctl({QStringLiteral("copies"), m_file, QStringLiteral("--form"), QStringLiteral("1099-NEC"),
+                     QStringLiteral("--dir"), m_dir.filePath(QStringLiteral("missing"))});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err,
+              QStringLiteral("kovrinctl: The folder \"%1\" does not exist.\n")
+                  .arg(m_dir.filePath(QStringLiteral("missing"))));
 }
 
 // labels: one label a payee in file order, as Print Labels draws them.

@@ -340,6 +340,10 @@ void TFrmFormScreen::BtnPrintClick()
                                                                 m_data.MaskSSN);
                                   },
                                   {}};
+    request.generated.recipientCopies = [this, type](const QString &folder, const OpenReportDocument &open) {
+        PayeeWalk walk(m_data);
+        return WriteRecipientCopies(m_report, type, m_data.WorkPayer, walk.Source(), m_data.MaskSSN, folder, open);
+    };
     request.prePrinted = [this, type](ReportCanvas &canvas) {
         PayeeWalk walk(m_data);
         return DrawPrePrintedForms(canvas, type, m_data.WorkPayer, walk.Source(),

@@ -148,6 +148,16 @@ HPDF_Font PdfDocument::LoadFont(const ReportFont &font, const char *encoding)
 
 void PdfDocument::Save()
 {
+    SaveFile(true);
+}
+
+void PdfDocument::SaveAsNew()
+{
+    SaveFile(false);
+}
+
+void PdfDocument::SaveFile(bool replace)
+{
     const QFileInfo target(m_fileName);
     QTemporaryFile written(target.absolutePath() + QStringLiteral("/.") + target.fileName()
                            + QStringLiteral(".XXXXXX"));
@@ -161,6 +171,14 @@ void PdfDocument::Save()
         ? target.permissions()
         : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     written.setPermissions(permissions);
+    if (!replace) {
+        // Qt's rename refuses an existing target (on Linux atomically, renameat2 RENAME_NOREPLACE).
+        if (QFileInfo::exists(m_fileName) || !QFile::rename(written.fileName(), m_fileName))
+            ThrowCannotWrite(QFileInfo::exists(m_fileName) ? QStringLiteral("a file of that name exists already")
+                                                           : QStringLiteral("it could not be renamed into place"));
+        written.setAutoRemove(false);
+        return;
+    }
     if (std::rename(QFile::encodeName(written.fileName()).constData(), QFile::encodeName(m_fileName).constData()) != 0)
         ThrowCannotWrite(QString::fromLocal8Bit(std::strerror(errno)));
     written.setAutoRemove(false);

@@ -47,8 +47,12 @@ public:
     // Writes the whole document to its file, whole or not at all: libharu writes a new file
     // beside it (straight to disk, not through a copy in memory), which then replaces it.
     void Save();
+    // The same, but a file of its name that exists by then is never replaced: ERecordingException
+    // naming it, and nothing written.
+    void SaveAsNew();
 
 private:
+    void SaveFile(bool replace);
     [[noreturn]] void ThrowCannotWrite(const QString &why) const;
     HPDF_Font LoadFont(const ReportFont &font, const char *encoding);
     static void OnError(HPDF_STATUS error, HPDF_STATUS detail, void *document);

@@ -1,5 +1,6 @@
 #include "printing/render/ReportOutput.h"
 
+#include "printing/RecipientCopies.h"
 #include "printing/ReportRecording.h"
 #include "printing/render/HtmlCanvas.h"
 #include "printing/render/PainterCanvas.h"
@@ -45,7 +46,30 @@ void writeHtml(const QString &fileName, const QString &title, const std::functio
         throw ERecordingException::CannotWriteOutput(fileName, file.errorString());
 }
 
+// A PDF document with its canvas, saved only as a new file.
+class NewPdf final : public ReportDocument
+{
+public:
+    NewPdf(const QString &fileName, const QString &title)
+        : m_document(fileName)
+        , m_canvas(m_document)
+    {
+        m_document.SetInfo(title, QStringLiteral("Kovrin 2022"));
+    }
+    ReportCanvas &Canvas() override { return m_canvas; }
+    void Save() override { m_document.SaveAsNew(); }
+
+private:
+    PdfDocument m_document;
+    PdfCanvas m_canvas;
+};
+
 } // namespace
+
+std::unique_ptr<ReportDocument> ReportOutput::CreateNewPdf(const QString &fileName, const QString &title)
+{
+    return std::make_unique<NewPdf>(fileName, title);
+}
 
 void ReportOutput::WritePdf(const ReportRecording &recording, const QString &fileName, const QString &title)
 {

@@ -4,12 +4,14 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QPrinter;
 
 namespace kovrin {
 
 class ReportCanvas;
+class ReportDocument;
 class ReportRecording;
 
 // Where a recorded report goes: a PDF file, an image of one page, a web page or a printer.
@@ -25,6 +27,10 @@ public:
     // Windows-1252.
     static void WritePdf(const ReportRecording &recording, const QString &fileName, const QString &title = {});
     static void WriteSnapshotPdf(const QString &snapshot, const QString &fileName, const QString &title = {});
+    // A PDF to draw into and then save as a new file: a file named `fileName` that exists by the
+    // time it is saved is never replaced (ERecordingException naming it). The recipients' copies
+    // are written so.
+    static std::unique_ptr<ReportDocument> CreateNewPdf(const QString &fileName, const QString &title);
 
     // Page `page` (from 1) as an image of the whole sheet at `dpi`, on white; `overlay` draws over
     // it what only the screen shows (the label outlines).

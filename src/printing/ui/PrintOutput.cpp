@@ -1,5 +1,6 @@
 #include "printing/ui/PrintOutput.h"
 
+#include "helpers/Interaction.h"
 #include "helpers/UserInterface.h"
 #include "printing/RecordingCanvas.h"
 #include "printing/ReportRecording.h"
@@ -11,8 +12,11 @@
 #include "ui/OkCancelButtons.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QLocale>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -64,9 +68,37 @@ void writeFile(const ReportRecording &recording, TFrmOutputSetup::FileKind kind,
     }
 }
 
+// Asks for a folder and writes the recipients' copies into it; then says what was written.
+void writeRecipientCopies(const ReportRun &run)
+{
+    const auto folder =
+        userInterface().browseForFolder(QStringLiteral("Choose the folder for one PDF per recipient"), QString());
+    if (!folder)
+        return;
+    RecipientCopiesResult result;
+    {
+        const BusyCursor busy;
+        result = run.recipientCopies(*folder, &ReportOutput::CreateNewPdf);
+    }
+    const QString where = QDir::toNativeSeparators(*folder);
+    if (result.copies == 0) {
+        ShowMessageBox(QStringLiteral("No recipient has a %1 to write.").arg(run.name), run.name,
+                       MsgFlags::Information);
+        return;
+    }
+    const QString copies = result.copies == 1 ? QStringLiteral("1 PDF of a recipient's copy was written")
+                                              : QStringLiteral("%1 PDFs, one for each recipient, were written")
+                                                    .arg(QLocale::system().toString(result.copies));
+    ShowMessageBox(QStringLiteral("%1 into the folder \"%2\".~~The payer's copies (%3 %4) are in \"%5\".")
+                       .arg(copies, where, QString::number(result.payerPages),
+                            result.payerPages == 1 ? QStringLiteral("page") : QStringLiteral("pages"),
+                            QFileInfo(result.payerCopy).fileName()),
+                   run.name, MsgFlags::Information);
+}
+
 } // namespace
 
-TFrmOutputSetup::TFrmOutputSetup(const QString &reportName, bool printerOnly, QWidget *parent)
+TFrmOutputSetup::TFrmOutputSetup(const QString &reportName, bool printerOnly, QWidget *parent, bool recipientCopies)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("FrmOutputSetup"));
@@ -78,6 +110,8 @@ TFrmOutputSetup::TFrmOutputSetup(const QString &reportName, bool printerOnly, QW
     RBPrinter->setObjectName(QStringLiteral("RBPrinter"));
     RBFile = new QRadioButton(QStringLiteral("&File"), group);
     RBFile->setObjectName(QStringLiteral("RBFile"));
+    RBRecipientPdfs = new QRadioButton(QStringLiteral("One PDF per &recipient, into a folder"), group);
+    RBRecipientPdfs->setObjectName(QStringLiteral("RBRecipientPdfs"));
     FileType = new QComboBox(group);
     FileType->setObjectName(QStringLiteral("FileType"));
     for (const FileKindInfo &kind : kFileKinds)
@@ -90,10 +124,12 @@ TFrmOutputSetup::TFrmOutputSetup(const QString &reportName, bool printerOnly, QW
     choices->addWidget(RBPrinter);
     choices->addWidget(RBFile);
     choices->addWidget(FileType);
+    choices->addWidget(RBRecipientPdfs);
     (printerOnly ? RBPrinter : RBPreview)->setChecked(true);
     RBPreview->setVisible(!printerOnly);
     RBFile->setVisible(!printerOnly);
     FileType->setVisible(!printerOnly);
+    RBRecipientPdfs->setVisible(!printerOnly && recipientCopies);
 
     auto *copies = new QFormLayout;
     copies->addRow(QStringLiteral("&Copies"), Copies);
@@ -121,9 +157,13 @@ void PrintReport(const ReportRecording &recording, const QString &printerName, c
 
 void RunReport(const ReportRun &run, QWidget *parent)
 {
-    TFrmOutputSetup setup(run.name, false, parent);
+    TFrmOutputSetup setup(run.name, false, parent, bool(run.recipientCopies));
     if (DialogRunner::Exec(setup) != QDialog::Accepted)
         return;
+    if (setup.RBRecipientPdfs->isChecked()) {
+        writeRecipientCopies(run);
+        return;
+    }
     std::optional<QString> target;
     const auto kind = static_cast<TFrmOutputSetup::FileKind>(setup.FileType->currentIndex());
     if (setup.RBPrinter->isChecked()) {

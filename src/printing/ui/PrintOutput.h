@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/RecipientCopies.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -16,7 +18,8 @@ class ReportRecording;
 
 // A report the program draws and the user sends somewhere: the titles of its windows and job,
 // where it is recorded, how it is drawn (returning the number of forms or labels; none, no
-// output), and what only the preview shows over each page.
+// output), what only the preview shows over each page, and, for the payees' forms, how the
+// recipients' copies are written one PDF each into a folder.
 struct ReportRun
 {
     QString name;          // "Form 1099-NEC": the setup window "Form 1099-NEC Setup"
@@ -25,6 +28,8 @@ struct ReportRun
     QString recordingFile; // "Kovrin.RPT" in the cache folder; empty: recorded in memory
     std::function<int(ReportCanvas &)> draw;
     std::function<void(ReportCanvas &)> overlay;
+    // Writes the copies into `folder` through `open` (the PDF writer); none: not offered.
+    std::function<RecipientCopiesResult(const QString &folder, const OpenReportDocument &open)> recipientCopies = {};
 };
 
 // What a Print button hands over once the screen is stored and the form has something to print:
@@ -37,8 +42,8 @@ struct PrintRequest
 };
 
 // "<report> Setup": where a report goes: the preview (preselected), a printer with a number of
-// copies, or a file (PDF, web page or snapshot). For printing from the preview it offers the
-// printer and the copies only.
+// copies, a file (PDF, web page or snapshot), or, when the report offers it, one PDF for each
+// recipient in a folder. For printing from the preview it offers the printer and the copies only.
 class TFrmOutputSetup final : public QDialog
 {
     Q_OBJECT
@@ -47,11 +52,13 @@ class TFrmOutputSetup final : public QDialog
 public:
     enum FileKind { Pdf = 0, Html = 1, Snapshot = 2 };
 
-    TFrmOutputSetup(const QString &reportName, bool printerOnly, QWidget *parent = nullptr);
+    TFrmOutputSetup(const QString &reportName, bool printerOnly, QWidget *parent = nullptr,
+                    bool recipientCopies = false);
 
     QRadioButton *RBPreview = nullptr;
     QRadioButton *RBPrinter = nullptr;
     QRadioButton *RBFile = nullptr;
+    QRadioButton *RBRecipientPdfs = nullptr;
     QComboBox *FileType = nullptr;
     QSpinBox *Copies = nullptr;
 };

@@ -184,6 +184,44 @@ TEST_F(FormPrintTest, ProgramGeneratedFormsOpenInThePreview)
     EXPECT_TRUE(QFileInfo::exists(m_folders.ReportRecordingFile()));
 }
 
+// One PDF per recipient: the folder asked for through the folder picker, a PDF for each of the
+// three recipients and one of the payer's copies, and a message saying how many and where;
+// cancelling the picker writes nothing.
+TEST_F(FormPrintTest, ProgramGeneratedCopiesGoOnePdfPerRecipientIntoAFolder)
+{
+    const auto screen = OpenNecScreen();
+    const auto chooseCopies = [this] {
+        Choose(TFrmSelectFormType::ProgramGenerated, true);
+        m_user.QueueWindow([](QDialog &dialog) {
+            auto &setup = static_cast<TFrmOutputSetup &>(dialog);
+            EXPECT_TRUE(setup.RBRecipientPdfs->isVisibleTo(&setup));
+            setup.RBRecipientPdfs->setChecked(true);
+            return int(QDialog::Accepted);
+        });
+    };
+    const QString folder = m_dir.filePath(QStringLiteral("copies"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    chooseCopies();
+    m_user.answerNextFolder(std::nullopt);
+    screen->BtnPrint->click();
+    EXPECT_TRUE(m_user.messages().isEmpty()) << m_user.messageTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(QDir(folder).isEmpty());
+
+    chooseCopies();
+    m_user.answerNextFolder(folder);
+    screen->BtnPrint->click();
+    EXPECT_EQ(m_user.messageTexts(),
+              QStringList{QStringLiteral("3 PDFs, one for each recipient, were written into the folder \"%1\".\n\n"
+                                         "The payer's copies (3 pages) are in \"1099-NEC Copy C Acme Supply.pdf\".")
+                              .arg(folder)});
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("1099-NEC Adams.pdf"), QStringLiteral("1099-NEC Baker.pdf"),
+                           QStringLiteral("1099-NEC Carter.pdf"), QStringLiteral("1099-NEC Copy C Acme Supply.pdf")}));
+    EXPECT_TRUE(pdfText(QDir(folder).filePath(QStringLiteral("1099-NEC Baker.pdf")), 1)
+                    .contains(QStringLiteral("***-**-7890")));
+    EXPECT_EQ(m_data.RSPayee.CurrentRecord(), 2);
+}
+
 // Cancelling the setup window or the file dialog ends the run with nothing written.
 TEST_F(FormPrintTest, CancellingTheOutputWritesNothing)
 {
