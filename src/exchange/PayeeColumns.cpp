@@ -52,6 +52,8 @@ QHash<QString, QString> payeeWindowLabels()
             labels.insert(QString(row.field), QString(row.label).remove(u'&').remove(u'*').remove(u':').trimmed());
     }
     labels.insert(QStringLiteral("PayeeName"), QStringLiteral("Payee's name"));
+    labels.insert(QStringLiteral("RecNum"), QStringLiteral("Record number (from a prior-year file)"));
+    labels.insert(QStringLiteral("Individual"), QStringLiteral("Individual (X)"));
     labels.insert(QStringLiteral("City"), QStringLiteral("City"));
     labels.insert(QStringLiteral("State"), QStringLiteral("State"));
     labels.insert(QStringLiteral("ZipCode"), QStringLiteral("ZIP code"));
@@ -297,10 +299,22 @@ const PayeeColumn *GuessPayeeColumn(const QString &header, std::optional<FormTyp
     }
     if (const auto alias = identityAliases().find(name); alias != identityAliases().end())
         return FindPayeeColumn(alias.value());
-    if (!form)
-        return nullptr;
-    if (const auto alias = boxAliases(*form).find(name); alias != boxAliases(*form).end())
-        return FindPayeeColumn(alias.value());
+    if (form) {
+        if (const auto alias = boxAliases(*form).find(name); alias != boxAliases(*form).end())
+            return FindPayeeColumn(alias.value());
+    }
+    // A box's name that only one form uses ("Nonemployee compensation") places it whatever the form.
+    const PayeeColumn *onlyForm = nullptr;
+    for (int i = 0; i < kFormTypeCount; ++i) {
+        const auto alias = boxAliases(FormType(i)).find(name);
+        if (alias == boxAliases(FormType(i)).end())
+            continue;
+        if (onlyForm)
+            return nullptr;
+        onlyForm = FindPayeeColumn(alias.value());
+    }
+    if (onlyForm || !form)
+        return onlyForm;
     // "Box 1", "Box 5 line 1" of the form being imported; "Account" of that form.
     for (const PayeeColumn &column : PayeeColumns()) {
         if (column.form != form)

@@ -163,7 +163,13 @@ void ApplyImport(TFrmDataModule &data, const ImportPlan &plan)
             payees.SetCurrentRecord(1);
             emptyFirst = false;
         } else {
+            const int before = payees.LastRecord();
             payees.NewRec();
+            // At the most payees a file holds, NewRec shows why and adds none: stop there.
+            if (payees.LastRecord() == before)
+                throw AppException(QStringLiteral("The payer file holds as many payees as it can; the rows from line "
+                                                  "%1 on were not imported.")
+                                       .arg(row.line));
         }
         data.WorkPayee = row.payee;
         data.PostPayee();

@@ -16,6 +16,7 @@ namespace kovrin {
     X(Ok, 0)                              /* OK, no icon */                   \
     X(Error, 16)                          /* OK, error (stop) icon */         \
     X(OkCancelQuestion, 33)               /* OK and Cancel, question, OK default */ \
+    X(YesNoCancelQuestion, 35)            /* Yes, No and Cancel, question, Yes default */ \
     X(Warning, 48)                        /* OK, warning icon */              \
     X(Information, 64)                    /* OK, information icon */          \
     X(OkCancelQuestionCancelDefault, 289) /* OK and Cancel, question, Cancel default */ \

@@ -10,6 +10,7 @@ const QString kBackupPathKey = QStringLiteral("Backup/Path");
 const QString kUpdateServerKey = QStringLiteral("WebUpdate/Server");
 const QString kOffsetsGroup = QStringLiteral("Offsets");
 const QString kPrinterGroup = QStringLiteral("Printer");
+const QString kImportMappingKey = QStringLiteral("Import/Mapping");
 
 double numberOr0(const QVariant &value)
 {
@@ -143,6 +144,17 @@ void Settings::SetTransmitter(const FireTransmitter &transmitter)
 {
     for (const auto &[key, member] : kTransmitterKeys)
         m_settings.setValue(kTransmitterGroup + u'/' + QLatin1String(key), transmitter.*member);
+    m_settings.sync();
+}
+
+QString Settings::ImportMapping() const
+{
+    return m_settings.value(kImportMappingKey).toString();
+}
+
+void Settings::SetImportMapping(const QString &mapping)
+{
+    m_settings.setValue(kImportMappingKey, mapping);
     m_settings.sync();
 }
 

@@ -83,6 +83,12 @@ public:
     FireTransmitter Transmitter() const;
     void SetTransmitter(const FireTransmitter &transmitter);
 
+    // "Import/Mapping": which payee column each CSV header went into at the last payee import,
+    // one "header=key" line a header (exchange/PayeeImport.h reads and writes it); empty when
+    // nothing was imported yet.
+    QString ImportMapping() const;
+    void SetImportMapping(const QString &mapping);
+
     QSettings &store() { return m_settings; }
 
 private:

@@ -2,6 +2,7 @@
 #include "exchange/PayeeColumns.h"
 #include "exchange/PayeeExport.h"
 #include "exchange/PayeeImport.h"
+#include "helpers/AppException.h"
 #include "payers/PayeeBinding.h"
 #include "storage/FrmDataModule.h"
 #include "support/RecordFiles.h"
@@ -149,6 +150,37 @@ TEST(CsvImport, UpdatesThePayeeWithTheSameTin)
     EXPECT_EQ(imported.payees.front().amount(F::F1099NEC1), 2000);
     EXPECT_EQ(imported.payees.front().amount(F::F1099MISC1), 700);
     EXPECT_EQ(imported.payees.front().text(F::PayeeName), QStringLiteral("Acme LLC"));
+}
+
+// At the most payees a file holds, the import stops with a message naming the first row left out,
+// and no payee already there is written over.
+TEST(CsvImport, StopsAtTheMostPayeesAFileHolds)
+{
+    std::vector<TPayeeRecord> full(9999, Business(QStringLiteral("Holder")));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Acme.PE22"));
+    WritePayer(dir.filePath(QStringLiteral("Acme.PR22")), payer());
+    WritePayees(file, full);
+    const CsvTable table = ReadCsv(kHeader
+                                   + "Acme LLC,12-3456789,1 Main St,Hartford,CT,06103,10\n"
+                                     "Best LLC,12-3456788,1 Main St,Hartford,CT,06103,20\n");
+    TFrmDataModule data;
+    data.OpenPayerFile(file);
+    const ImportPlan plan = PlanImport(table, GuessImportMapping(table.header, FormType::Form1099NEC, nullptr),
+                                       data.WorkPayer, PayeesOf(data), true);
+    ASSERT_EQ(plan.added, 2);
+    try {
+        ApplyImport(data, plan);
+        ADD_FAILURE() << "the import went past the limit";
+    } catch (const AppException &e) {
+        EXPECT_EQ(e.message().toStdString(),
+                  "The payer file holds as many payees as it can; the rows from line 3 on were not imported.");
+    }
+    data.ClosePayerFile();
+    const std::vector<TPayeeRecord> stored = ReadPayees(file);
+    ASSERT_EQ(stored.size(), 10000u);
+    EXPECT_EQ(stored[9998].text(F::PayeeName), QStringLiteral("Holder"));
+    EXPECT_EQ(stored[9999].text(F::PayeeName), QStringLiteral("Acme LLC"));
 }
 
 // Headers as spreadsheets name them are placed; a header nothing fits is named.

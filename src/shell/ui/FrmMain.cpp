@@ -1,5 +1,7 @@
 #include "shell/ui/FrmMain.h"
 
+#include "exchange/ui/FrmExportPayees.h"
+#include "exchange/ui/FrmImportPayees.h"
 #include "filing/ui/FrmElectronicFiling.h"
 #include "forms/FormScreen.h"
 #include "forms/ui/Frm1096.h"
@@ -30,7 +32,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -73,6 +77,9 @@ constexpr CommandDef kFileCommands[] = {
     {"MnuPrintLabels", "Print &Labels", "", 24, true},
     {nullptr, nullptr, nullptr, 0, false},
     {"MnuElectronicFiling", "Electronic &Filing (FIRE)...", "", kElectronicFilingHelpTopic, true},
+    {nullptr, nullptr, nullptr, 0, false},
+    {"MnuImportPayees", "&Import Payees...", "", kImportPayeesHelpTopic, true},
+    {"MnuExportPayees", "Expor&t Payees...", "", kExportPayeesHelpTopic, true},
     {nullptr, nullptr, nullptr, 0, false},
 };
 
@@ -262,6 +269,8 @@ void TFrmMain::buildMenus()
     ConnectCommand(command(QStringLiteral("MnuPrintSetup")), &TFrmMain::MnuPrintSetupClick);
     ConnectCommand(command(QStringLiteral("MnuPrintLabels")), &TFrmMain::MnuPrintLabelsClick);
     ConnectCommand(command(QStringLiteral("MnuElectronicFiling")), &TFrmMain::MnuElectronicFilingClick);
+    ConnectCommand(command(QStringLiteral("MnuImportPayees")), &TFrmMain::MnuImportPayeesClick);
+    ConnectCommand(command(QStringLiteral("MnuExportPayees")), &TFrmMain::MnuExportPayeesClick);
     ConnectCommand(command(QStringLiteral("MnuTransfer")), &TFrmMain::MnuTransferClick);
     ConnectCommand(command(QStringLiteral("MnuSaveAs")), &TFrmMain::MnuSaveAsClick);
     ConnectCommand(command(QStringLiteral("MnuBackup")), &TFrmMain::MnuBackupClick);
@@ -501,6 +510,46 @@ void TFrmMain::MnuElectronicFilingClick()
                           },
                           [this](QWidget *parent) { ShowPayeeDialog(m_data, parent); }};
     ShowElectronicFiling(m_data, m_settings, m_folders.DataFolder, std::move(screens), this);
+}
+
+// The import offers File, Backup first, with its window over the import window.
+void TFrmMain::MnuImportPayeesClick()
+{
+    ShowImportPayees(
+        m_data, m_settings, m_folders.DocumentsFolder, [this](QWidget *parent) { return BackUpForImport(parent); },
+        this);
+}
+
+bool TFrmMain::BackUpForImport(QWidget *parent)
+{
+    const auto folder = AskBackupFolder(m_settings, m_data.CurrentFileName, parent);
+    if (!folder)
+        return false;
+    {
+        const auto refresh = qScopeGuard([this] { afterFileChange(); });
+        m_fileCommandsCore.BackupTo(*folder);
+    }
+    // A backup refused (its folder is the file's own, or another copy holds the target) has told
+    // the user why; the import goes on only when the folder holds the file as it is now.
+    if (!m_data.PayerFileOpen)
+        return false;
+    const QDir target(*folder);
+    const QFileInfo payee(m_data.CurrentFileName);
+    const QFileInfo payer(m_data.PayerFileName);
+    if (target.absolutePath() == payee.absolutePath())
+        return false;
+    const auto sameBytes = [](const QString &a, const QString &b) {
+        QFile left(a);
+        QFile right(b);
+        return left.open(QIODevice::ReadOnly) && right.open(QIODevice::ReadOnly) && left.readAll() == right.readAll();
+    };
+    return sameBytes(payee.absoluteFilePath(), target.filePath(payee.fileName()))
+        && sameBytes(payer.absoluteFilePath(), target.filePath(payer.fileName()));
+}
+
+void TFrmMain::MnuExportPayeesClick()
+{
+    ShowExportPayees(m_data, m_folders.DocumentsFolder, this);
 }
 
 void TFrmMain::MnuPasswordClick()

@@ -74,6 +74,11 @@ private:
     void MnuPrintSetupClick();
     void MnuPrintLabelsClick();
     void MnuElectronicFilingClick();
+    void MnuImportPayeesClick();
+    void MnuExportPayeesClick();
+    // File, Backup for the payee import, over `parent`; true when the folder chosen now holds a
+    // copy of the open file as it is.
+    bool BackUpForImport(QWidget *parent);
     void MnuTransferClick();
     void MnuSaveAsClick();
     void MnuPayerClick();

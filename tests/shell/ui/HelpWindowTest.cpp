@@ -58,6 +58,9 @@ const TopicPage kTopics[] = {
     {24, "Printing Payee Labels"},
     {25, "Report Preview Window"},
     {26, "Form 1099-NEC Screen"},
+    {28, "Electronic Filing (FIRE)"},
+    {29, "Importing Payees from a CSV File"},
+    {30, "Exporting Payees to a CSV File"},
 };
 
 QUrl PageUrl(int topic)
