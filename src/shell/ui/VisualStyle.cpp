@@ -2,13 +2,37 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStyleFactory>
 
 namespace kovrin {
 
+namespace {
+
+// Fusion opens a combo box's list as a menu, whose items it draws in the field text colour on the
+// window colour: dark on dark here. As a plain list the items are field text on the field colour.
+class CyanNightStyle final : public QProxyStyle
+{
+public:
+    CyanNightStyle()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    {}
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
+
 void ApplyCyanNight(QApplication &app)
 {
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The application owns the style.
+    app.setStyle(new CyanNightStyle);
 
     const QColor frame(0x1c, 0x3d, 0x4a);
     const QColor frameLight(0x27, 0x52, 0x61);
