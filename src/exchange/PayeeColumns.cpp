@@ -331,6 +331,9 @@ std::optional<QString> SetColumnValue(const PayeeColumn &column, const QString &
     const QString value = text.trimmed();
     switch (column.value) {
     case ColumnValue::Text:
+        // Nine digits in a ZIP code column can only be a ZIP+4 that lost its hyphen.
+        if (column.field == PayeeField::ZipCode && value.size() == 9 && digitsOf(value) == value)
+            return storeText(column, value.left(5) + u'-' + value.mid(5), payee);
         return storeText(column, value, payee);
     case ColumnValue::Amount: {
         double amount = 0;

@@ -41,7 +41,8 @@ const PayeeColumn *FindPayeeColumn(const QString &key);
 // "Address", "ZIP", "Box 1" of `form`, "Nonemployee compensation"); nullptr when none fits.
 const PayeeColumn *GuessPayeeColumn(const QString &header, std::optional<FormType> form);
 
-// Puts `text` into the payee's field as the column reads it; the message for the user when it
+// Puts `text` into the payee's field as the column reads it (nine digits in the ZIP code column
+// as a ZIP+4); the message for the user when it
 // cannot (nothing is changed then). Empty text clears the field.
 std::optional<QString> SetColumnValue(const PayeeColumn &column, const QString &text, TPayeeRecord &payee);
 

@@ -119,6 +119,8 @@ const RowCase kRowCases[] = {
      "Acme LLC", 10},
     {"a bad TIN", kHeader + "Acme LLC,12-345,1 Main St,Hartford,CT,06103,10\n", 0,
      "Payee's Federal ID number is not valid", "", 0},
+    {"a ZIP+4 without its hyphen", kHeader + "Acme LLC,12-3456789,1 Main St,Hartford,CT,061031234,10\n", 1, "",
+     "Acme LLC", 10},
     {"a bad ZIP", kHeader + "Acme LLC,12-3456789,1 Main St,Hartford,CT,6103,10\n", 0,
      "Payee's Zip Code is not valid", "", 0},
     {"an unknown state", kHeader + "Acme LLC,12-3456789,1 Main St,Hartford,ZZ,06103,10\n", 0,
