@@ -10,6 +10,7 @@
 #include "forms/FormLabels.h"
 #include "forms/FormType.h"
 #include "helpers/AppException.h"
+#include "helpers/NumberHelpers.h"
 #include "storage/FormTotals.h"
 #include "storage/FrmDataModule.h"
 #include "storage/PayeeIndex.h"
@@ -45,6 +46,8 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -90,11 +93,31 @@ void dump(QTextStream &out, const QString &file)
     out << "\n  ]\n}\n";
 }
 
+// A text from a file as one line of output: control characters (a line end that would forge
+// another line, a terminal's escape sequences) shown as \n, \r or \xNN. The tab between a last
+// and a first name stays.
+QString printable(const QString &text)
+{
+    QString shown;
+    for (const QChar ch : text) {
+        const char16_t code = ch.unicode();
+        if (code == u'\n')
+            shown += QStringLiteral("\\n");
+        else if (code == u'\r')
+            shown += QStringLiteral("\\r");
+        else if ((code < 0x20 && code != u'\t') || (code >= 0x7f && code < 0xa0))
+            shown += QStringLiteral("\\x%1").arg(int(code), 2, 16, QChar(u'0'));
+        else
+            shown += ch;
+    }
+    return shown;
+}
+
 void list(QTextStream &out, const QString &file)
 {
     PayerFileReader reader(file);
     for (const PayeeIndexEntry &entry : reader.NameOrder())
-        out << (entry.RecordIndex + 1) << '\t' << entry.DisplayName << '\n';
+        out << (entry.RecordIndex + 1) << '\t' << printable(entry.DisplayName) << '\n';
 }
 
 void totals(QTextStream &out, const QString &file, FormType form)
@@ -102,8 +125,16 @@ void totals(QTextStream &out, const QString &file, FormType form)
     PayerFileReader reader(file);
     FormTotals totals;
     TPayeeRecord payee;
-    while (reader.NextPayee(payee))
+    for (int record = 1; reader.NextPayee(payee); ++record) {
+        // Amounts no amount edit can hold (a damaged file) would make the totals meaningless.
+        const double largest = std::max(std::abs(ReportedAmount(payee, form)), std::abs(WithheldAmount(payee, form)));
+        if (largest > kLargestAmount)
+            throw AppException(QStringLiteral("payee %1 (%2) holds an amount larger than any form takes; the file "
+                                              "is damaged")
+                                   .arg(record)
+                                   .arg(printable(payee.text(PayeeField::PayeeName))));
         totals.add(payee, form);
+    }
     out << "FormCount " << totals.FormCount << '\n'
         << "FormTotalAmount " << QString::number(totals.FormTotalAmount, 'f', 2) << '\n'
         << "FormTotalWithheld " << QString::number(totals.FormTotalWithheld, 'f', 2) << '\n';
@@ -178,8 +209,8 @@ void printFaults(QTextStream &err, const std::vector<FireProblem> &problems)
         if (problem.form)
             err << ": " << FormName(*problem.form);
         if (!problem.payeeName.isEmpty())
-            err << ": " << problem.payeeName;
-        err << ": " << problem.box << ": " << problem.message << '\n';
+            err << ": " << printable(problem.payeeName);
+        err << ": " << problem.box << ": " << printable(problem.message) << '\n';
     }
 }
 
@@ -329,7 +360,7 @@ int import(const QStringList &args, QTextStream &out, QTextStream &err)
         const ImportPlan part = PlanImport(chunk, mapping, data.WorkPayer, existing, !options.add);
         for (const ImportRow &row : part.rows) {
             for (const QString &message : row.messages)
-                err << "line " << row.line << ": " << row.name << ": " << message << '\n';
+                err << "line " << row.line << ": " << printable(row.name) << ": " << printable(message) << '\n';
         }
         if (!options.dryRun)
             ApplyImport(data, part);

@@ -1,10 +1,12 @@
 #include "helpers/FileHelpers.h"
 
 #include "helpers/AppException.h"
+#include "helpers/AppInfo.h"
 #include "helpers/TextHelpers.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <climits>
@@ -295,6 +297,22 @@ void CopyFileChecked(const QString &source, const QString &dest, bool failIfExis
     if (::rename(temporaryPath.c_str(), destPath.c_str()) != 0)
         failWithError(errno);
     guard.release();
+}
+
+QString PayerFileBeside(const QString &payeeFile)
+{
+    const QFileInfo info(payeeFile);
+    const QString name = info.fileName();
+    const QString base = name.contains(u'.') ? name.left(name.lastIndexOf(u'.')) : name;
+    const QString exact = info.path() + u'/' + base + kPayerExtension;
+    if (QFileInfo::exists(exact))
+        return exact;
+    // Only the letters' case may differ: a file of this name in any case is the one.
+    for (const QString &other : QDir(info.path()).entryList(QDir::Files)) {
+        if (other.compare(base + kPayerExtension, Qt::CaseInsensitive) == 0)
+            return info.path() + u'/' + other;
+    }
+    return exact;
 }
 
 } // namespace kovrin

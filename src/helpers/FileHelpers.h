@@ -25,4 +25,8 @@ bool CopyFailed();
 // so a failed copy leaves it as it was.
 void CopyFileChecked(const QString &source, const QString &dest, bool failIfExists);
 
+// The payer file (".PR22") beside a payee file: the one there in any letter case ("x.pr22" copied
+// from Windows), else the name with ".PR22" (for a new file).
+QString PayerFileBeside(const QString &payeeFile);
+
 } // namespace kovrin

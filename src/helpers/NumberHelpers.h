@@ -4,6 +4,9 @@
 
 namespace kovrin {
 
+// The largest amount a box holds: twelve digits of dollars and the cents.
+inline constexpr double kLargestAmount = 999999999999.99;
+
 // Conversions of typed text to numbers and the rounding of amounts. Amounts are doubles in
 // dollars with the cents as the fraction.
 

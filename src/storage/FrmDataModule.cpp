@@ -1,5 +1,7 @@
 #include "storage/FrmDataModule.h"
 
+#include "helpers/FileHelpers.h"
+
 #include "helpers/AppInfo.h"
 #include "helpers/Interaction.h"
 #include "payers/PasswordCipher.h"
@@ -14,10 +16,7 @@ namespace {
 
 QString payerFileOf(const QString &payeeFile)
 {
-    const QFileInfo info(payeeFile);
-    const QString base =
-        info.fileName().contains(u'.') ? info.fileName().left(info.fileName().lastIndexOf(u'.')) : info.fileName();
-    return info.path() + u'/' + base + kPayerExtension;
+    return PayerFileBeside(payeeFile);
 }
 
 template <typename Record>

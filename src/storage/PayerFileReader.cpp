@@ -2,22 +2,33 @@
 
 #include "helpers/AppException.h"
 #include "helpers/AppInfo.h"
+#include "helpers/FileHelpers.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
-#include <limits>
 #include <optional>
 
 namespace kovrin {
 
 namespace {
 
+// Far beyond the 10,000 payees the program keeps: a larger file is not a payer file.
+constexpr qint64 kMostPayeesRead = 100'000;
+
 // Opens `file` for reading and checks that it is `recordSize` bytes times a count in
-// [`least`, `most`]; returns the count.
+// [`least`, `most`]; returns the count. Only a regular file is opened: a device or a pipe would
+// never end (/dev/zero) or never begin (a FIFO).
 qint64 openRecords(QFile &file, int recordSize, qint64 least, qint64 most, const char *what)
 {
+    const QFileInfo info(file.fileName());
+    if (info.exists() && !info.isFile())
+        throw AppException(QStringLiteral("cannot open %1: it is not a regular file").arg(file.fileName()));
+    if (info.exists() && info.size() / recordSize > most)
+        throw AppException(QStringLiteral("%1 is not a payer file: %2 bytes is far more than any holds")
+                               .arg(file.fileName())
+                               .arg(info.size()));
     if (!file.open(QIODevice::ReadOnly))
         throw AppException(QStringLiteral("cannot open %1: %2").arg(file.fileName(), file.errorString()));
     const qint64 size = file.size();
@@ -101,11 +112,10 @@ QString recordToJson(const Record &record, std::span<const FieldDef> fields, int
 PayerFileReader::PayerFileReader(const QString &payeeFile)
     : m_payees(payeeFile)
 {
-    const QFileInfo info(payeeFile);
-    QFile payer(info.path() + u'/' + info.completeBaseName() + kPayerExtension);
+    QFile payer(PayerFileBeside(payeeFile));
     openRecords(payer, TPayerRecord::RecordSize, 1, 1, "where one 448-byte payer record belongs");
     readRecord(payer, m_payer);
-    m_payeeCount = int(openRecords(m_payees, TPayeeRecord::RecordSize, 1, std::numeric_limits<int>::max(),
+    m_payeeCount = int(openRecords(m_payees, TPayeeRecord::RecordSize, 1, kMostPayeesRead,
                                    "is not a whole number of 1528-byte payee records"));
 }
 

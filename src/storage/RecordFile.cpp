@@ -93,6 +93,11 @@ bool RecordFile::InUse(const QString &path)
     if (path.isEmpty())
         return false;
     const QByteArray name = QFile::encodeName(path);
+    // A pipe would wait for its writer: only a regular file is looked at.
+    struct stat before
+    {};
+    if (::stat(name.constData(), &before) == 0 && !S_ISREG(before.st_mode))
+        return false;
     int fd;
     do {
         fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
@@ -136,6 +141,11 @@ bool RecordFile::openDescriptor(const QString &path, int flags, Access access, S
     // reading, so write-only access opens read-write and canRead() keeps reads out.
     const int mode = access == Access::Read ? O_RDONLY : O_RDWR;
     const QByteArray name = QFile::encodeName(path);
+    // Opening a pipe would wait for its writer: only a regular file (or none yet) is opened.
+    struct stat before
+    {};
+    if (::stat(name.constData(), &before) == 0 && !S_ISREG(before.st_mode))
+        return false;
     int fd;
     do {
         fd = ::open(name.constData(), mode | flags | O_CLOEXEC, 0666);

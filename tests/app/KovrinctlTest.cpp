@@ -6,6 +6,7 @@
 #include "support/ScriptedUser.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+
+#include <sys/stat.h>
 #include <utility>
 
 using namespace kovrin;
@@ -120,6 +123,56 @@ TEST_F(KovrinctlTest, MissingDamagedOrMisusedGivesOneLineAndAnErrorCode)
 
     EXPECT_EQ(kovrinctl({QStringLiteral("totals"), m_file, QStringLiteral("--form"), QStringLiteral("W-2")}).exitCode,
               2);
+}
+
+// What is not a payer file ends at once with one line and exit code 1, whatever its size: a
+// device that never ends, a pipe that never begins, a file far larger than any payer file.
+TEST(KovrinctlBounds, RefusesWhatIsNoPayerFileAtOnce)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("Pipe.PE22"));
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    const QString huge = dir.filePath(QStringLiteral("Huge.PE22"));
+    WritePayer(dir.filePath(QStringLiteral("Huge.PR22")), TPayerRecord());
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(qint64(3) << 30)); // sparse: 3 GiB that take no room
+    }
+    for (const QString &file : {QStringLiteral("/dev/zero"), fifo, huge}) {
+        for (const char *command : {"dump", "list"}) {
+            const CtlRun run = kovrinctl({QString::fromLatin1(command), file});
+            EXPECT_EQ(run.exitCode, 1) << command << ' ' << file.toStdString();
+            EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+            EXPECT_TRUE(run.out.isEmpty());
+        }
+    }
+}
+
+// Names are shown, not obeyed: a line end or a terminal escape in a name stays on its line. A
+// pair copied from Windows with lower-case extensions is found; amounts no box holds are named.
+TEST(KovrinctlBounds, ListsNamesAsTextFindsLowerCasePairsAndRefusesImpossibleAmounts)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("acme.pe22"));
+    WritePayer(dir.filePath(QStringLiteral("acme.pr22")), TPayerRecord());
+    TPayeeRecord forged = Business(QStringLiteral("Evil\nCo\x1b[31m"));
+    forged.setAmount(PayeeField::F1099NEC1, 1e308);
+    TPayeeRecord second = Business(QStringLiteral("Plain Co"));
+    second.setAmount(PayeeField::F1099NEC1, 1e308);
+    WritePayees(file, {forged, second});
+
+    const CtlRun list = kovrinctl({QStringLiteral("list"), file});
+    EXPECT_EQ(list.exitCode, 0) << list.err.toStdString();
+    EXPECT_EQ(list.out, QStringLiteral("1\tEvil\\nCo\\x1b[31m\n2\tPlain Co\n"));
+
+    const CtlRun totals =
+        kovrinctl({QStringLiteral("totals"), file, QStringLiteral("--form"), QStringLiteral("1099-NEC")});
+    EXPECT_EQ(totals.exitCode, 1);
+    EXPECT_EQ(totals.err,
+              QStringLiteral("kovrinctl: payee 1 (Evil\\nCo\\x1b[31m) holds an amount larger than any form "
+                             "takes; the file is damaged\n"));
+    EXPECT_FALSE(totals.out.contains(QStringLiteral("inf")));
 }
 
 // A pair that FIRE takes: a payer with its address and EIN, a 1099-NEC and a 1099-MISC payee, and

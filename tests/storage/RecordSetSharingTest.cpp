@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kovrin {
@@ -235,6 +236,15 @@ TEST_F(RecordSetSharingTest, CopyThatCrashedLeavesTheFileFree)
     ASSERT_TRUE(set->Active());
     EXPECT_FALSE(set->BrowseOnly());
     EXPECT_TRUE(m_ui.messages().isEmpty());
+}
+
+// A pipe under a payer file's name is not opened: opening it would wait for a writer forever.
+TEST_F(RecordSetSharingTest, PipeIsNotOpened)
+{
+    ASSERT_TRUE(QFile::remove(m_file));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(m_file).constData(), 0600), 0);
+    const auto set = openAsTheProgramDoes();
+    EXPECT_FALSE(set->Active());
 }
 
 TEST_F(RecordSetSharingTest, FileTheUserMayNotWriteOpensBrowseOnly)

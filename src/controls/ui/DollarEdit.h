@@ -1,5 +1,7 @@
 #pragma once
 
+#include "helpers/NumberHelpers.h"
+
 #include <QColor>
 #include <QLineEdit>
 
@@ -27,7 +29,7 @@ class TDollarEdit final : public QLineEdit
 
 public:
     // The largest value the field holds; larger values written to it are cut to this.
-    static constexpr double kMaxAmount = 999999999999.99;
+    static constexpr double kMaxAmount = kLargestAmount;
 
     explicit TDollarEdit(QWidget *parent = nullptr);
     ~TDollarEdit() override;
