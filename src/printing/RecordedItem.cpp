@@ -96,7 +96,8 @@ bool readText(QByteArrayView field, QString &text)
         }
         field = raw;
     }
-    QStringDecoder decoder(QStringDecoder::Utf8);
+    // Stateless: a sequence cut at the field's end is an error, not something to wait for.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     text = decoder(field);
     return !decoder.hasError();
 }

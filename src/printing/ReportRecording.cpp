@@ -62,6 +62,9 @@ public:
     {
         for (;;) {
             const qsizetype end = m_buffer.indexOf('\n', m_pos);
+            // The limit holds wherever the line's end falls, inside a block or beyond it.
+            if (end - m_pos > kMaxLineLength)
+                return Result::TooLong;
             if (end >= 0) {
                 line = QByteArrayView(m_buffer).sliced(m_pos, end - m_pos);
                 m_pos = end + 1;
