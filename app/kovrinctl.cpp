@@ -445,6 +445,10 @@ int efileCheck(const QString &path, QTextStream &out)
 }
 
 #ifdef KOVRIN_WITH_RENDER
+// The finest image resolution asked for: a sheet at 1,200 dots an inch is already 10,200 by
+// 13,200 pixels, 540 MB.
+constexpr double kMostDotsPerInch = 1200;
+
 // The output options of render and replay: the kind and file, and for images the page and dpi.
 struct OutputOptions
 {
@@ -472,7 +476,7 @@ bool takeOutputOptions(QStringList &args, OutputOptions &options)
         }
         args.remove(i, 2);
     }
-    return !options.kind.isEmpty() && options.page >= 1 && options.dpi > 0;
+    return !options.kind.isEmpty() && options.page >= 1 && options.dpi > 0 && options.dpi <= kMostDotsPerInch;
 }
 
 void writeOutput(const ReportRecording &recording, const OutputOptions &options)
@@ -574,7 +578,7 @@ int picture(QStringList args, QTextStream &err)
         pixelsPerInch = args[ppi + 1].toDouble();
         args.remove(ppi, 2);
     }
-    if (args.size() != 3 || pixelsPerInch <= 0) {
+    if (args.size() != 3 || !(pixelsPerInch > 0 && pixelsPerInch <= kMostDotsPerInch)) {
         err << kUsage;
         return 2;
     }

@@ -17,6 +17,12 @@ namespace kovrin {
 namespace {
 
 // Throws with the place of the fault: the file, the report and the element.
+// Figures no drawing of a form needs, far beyond any paper or type.
+constexpr double kLeastInches = -1;
+constexpr double kMostInches = 40;
+constexpr double kLargestFontSize = 200;
+constexpr double kWidestLine = 1;
+
 class Reader
 {
 public:
@@ -45,27 +51,81 @@ public:
         m_element = index;
     }
 
+    // A position in inches on a sheet: a little off its edges at most, never beyond any paper.
+    double Position(double value, const QString &key) const
+    {
+        if (!(value >= kLeastInches && value <= kMostInches))
+            fail(QStringLiteral("\"%1\" holds %2, which is not a position on a sheet (%3 to %4 inches)")
+                     .arg(key)
+                     .arg(value)
+                     .arg(kLeastInches)
+                     .arg(kMostInches));
+        return value;
+    }
+
     std::array<double, 4> rect(const QJsonObject &o, const QString &key) const
     {
         const QJsonArray a = o.value(key).toArray();
         if (a.size() != 4 || std::any_of(a.begin(), a.end(), [](const QJsonValue &v) { return !v.isDouble(); }))
             fail(QStringLiteral("\"%1\" must be four numbers").arg(key));
-        return {a[0].toDouble(), a[1].toDouble(), a[2].toDouble(), a[3].toDouble()};
+        return {Position(a[0].toDouble(), key), Position(a[1].toDouble(), key), Position(a[2].toDouble(), key),
+                Position(a[3].toDouble(), key)};
     }
 
-    double number(const QJsonObject &o, const QString &key, double fallback) const
+    // A number of `key` between `least` and `most`, or `fallback` when there is none.
+    double Number(const QJsonObject &o, const QString &key, double fallback, double least, double most) const
     {
         const QJsonValue v = o.value(key);
         if (v.isUndefined())
             return fallback;
         if (!v.isDouble())
             fail(QStringLiteral("\"%1\" must be a number").arg(key));
+        if (!(v.toDouble() >= least && v.toDouble() <= most))
+            fail(QStringLiteral("\"%1\" must be from %2 to %3").arg(key).arg(least).arg(most));
         return v.toDouble();
+    }
+
+    // A value of the wrong type is a fault, never read as its default.
+    QString Text(const QJsonObject &o, const QString &key, const QString &fallback = {}) const
+    {
+        const QJsonValue v = o.value(key);
+        if (v.isUndefined())
+            return fallback;
+        if (!v.isString())
+            fail(QStringLiteral("\"%1\" must be a text").arg(key));
+        return v.toString();
+    }
+
+    bool Flag(const QJsonObject &o, const QString &key, bool fallback) const
+    {
+        const QJsonValue v = o.value(key);
+        if (v.isUndefined())
+            return fallback;
+        if (!v.isBool())
+            fail(QStringLiteral("\"%1\" must be true or false").arg(key));
+        return v.toBool();
+    }
+
+    QJsonArray List(const QJsonObject &o, const QString &key) const
+    {
+        const QJsonValue v = o.value(key);
+        if (v.isUndefined())
+            return {};
+        if (!v.isArray())
+            fail(QStringLiteral("\"%1\" must be a list").arg(key));
+        return v.toArray();
+    }
+
+    QJsonObject Object(const QJsonValue &v, const QString &what) const
+    {
+        if (!v.isObject())
+            fail(QStringLiteral("%1 must be an object").arg(what));
+        return v.toObject();
     }
 
     TextAlign align(const QJsonObject &o) const
     {
-        const QString a = o.value(QStringLiteral("align")).toString(QStringLiteral("left"));
+        const QString a = Text(o, QStringLiteral("align"), QStringLiteral("left"));
         if (a == u"left")
             return TextAlign::Left;
         if (a == u"right")
@@ -78,10 +138,10 @@ public:
     ReportFont font(const QJsonObject &o, const ReportFont &fallback) const
     {
         ReportFont f = fallback;
-        f.name = o.value(QStringLiteral("font")).toString(f.name);
-        f.size = number(o, QStringLiteral("size"), f.size);
-        f.bold = o.value(QStringLiteral("bold")).toBool(f.bold);
-        f.italic = o.value(QStringLiteral("italic")).toBool(f.italic);
+        f.name = Text(o, QStringLiteral("font"), f.name);
+        f.size = Number(o, QStringLiteral("size"), f.size, 0, kLargestFontSize);
+        f.bold = Flag(o, QStringLiteral("bold"), f.bold);
+        f.italic = Flag(o, QStringLiteral("italic"), f.italic);
         if (f.size <= 0)
             fail(QStringLiteral("a font size must be above 0"));
         return f;
@@ -91,19 +151,19 @@ public:
     {
         if (o.contains(QStringLiteral("line"))) {
             const auto r = rect(o, QStringLiteral("line"));
-            return RecordedItem::Line(r[0], r[1], r[2], r[3], number(o, QStringLiteral("width"), 0.01));
+            return RecordedItem::Line(r[0], r[1], r[2], r[3], Number(o, QStringLiteral("width"), 0.01, 0, kWidestLine));
         }
         if (o.contains(QStringLiteral("box"))) {
             const auto r = rect(o, QStringLiteral("box"));
-            return RecordedItem::Box(r[0], r[1], r[2], r[3], number(o, QStringLiteral("width"), 0.01),
-                                     number(o, QStringLiteral("radius"), 0.0));
+            return RecordedItem::Box(r[0], r[1], r[2], r[3], Number(o, QStringLiteral("width"), 0.01, 0, kWidestLine),
+                                     Number(o, QStringLiteral("radius"), 0.0, 0, kMostInches));
         }
         if (o.contains(QStringLiteral("fill"))) {
             const auto r = rect(o, QStringLiteral("fill"));
             bool ok = false;
-            const unsigned rgb =
-                o.value(QStringLiteral("rgb")).toString(QStringLiteral("#000000")).mid(1).toUInt(&ok, 16);
-            if (!ok)
+            const QString colour = Text(o, QStringLiteral("rgb"), QStringLiteral("#000000"));
+            const unsigned rgb = colour.mid(1).toUInt(&ok, 16);
+            if (!ok || colour.size() != 7 || !colour.startsWith(u'#'))
                 fail(QStringLiteral("\"rgb\" must be a colour like \"#d9d9d9\""));
             return RecordedItem::Fill(r[0], r[1], r[2], r[3], rgb);
         }
@@ -111,8 +171,9 @@ public:
             const QJsonArray at = o.value(QStringLiteral("at")).toArray();
             if (at.size() != 2 || !at[0].isDouble() || !at[1].isDouble())
                 fail(QStringLiteral("\"at\" must be two numbers"));
-            return RecordedItem::Text(at[0].toDouble(), at[1].toDouble(), align(o),
-                                      o.value(QStringLiteral("text")).toString(), font(o, ReportFont{}));
+            return RecordedItem::Text(Position(at[0].toDouble(), QStringLiteral("at")),
+                                      Position(at[1].toDouble(), QStringLiteral("at")), align(o),
+                                      Text(o, QStringLiteral("text")), font(o, ReportFont{}));
         }
         fail(QStringLiteral("an element must be a line, box, fill or text"));
     }
@@ -121,7 +182,7 @@ public:
     {
         ReportBox b;
         b.printed = o.contains(QStringLiteral("param"));
-        b.name = o.value(b.printed ? QStringLiteral("param") : QStringLiteral("control")).toString();
+        b.name = Text(o, b.printed ? QStringLiteral("param") : QStringLiteral("control"));
         if (b.name.isEmpty())
             fail(QStringLiteral("a box needs a \"param\" or \"control\" name"));
         const auto r = rect(o, QStringLiteral("box"));
@@ -133,7 +194,7 @@ public:
         b.y2 = r[3];
         b.font = font(o, ReportFont{QStringLiteral("Courier New"), 10.0, false, false});
         b.align = align(o);
-        b.fit = o.value(QStringLiteral("fit")).toBool(true);
+        b.fit = Flag(o, QStringLiteral("fit"), true);
         return b;
     }
 
@@ -260,26 +321,27 @@ void ReportProject::OpenText(const QByteArray &json, const QString &fileName)
         reader.fail(QStringLiteral("version %1 is not known").arg(root.value(QStringLiteral("version")).toInt()));
 
     std::vector<ReportDefinition> reports;
-    const QJsonArray list = root.value(QStringLiteral("reports")).toArray();
-    for (const QJsonValue &value : list) {
-        const QJsonObject o = value.toObject();
+    for (const QJsonValue &value : reader.List(root, QStringLiteral("reports"))) {
+        const QJsonObject o = reader.Object(value, QStringLiteral("a report"));
         ReportDefinition report;
-        report.name = o.value(QStringLiteral("name")).toString();
+        report.name = reader.Text(o, QStringLiteral("name"));
         reader.enterReport(report.name);
         if (report.name.isEmpty())
             reader.fail(QStringLiteral("a report without a name"));
         if (std::any_of(reports.begin(), reports.end(),
                         [&](const ReportDefinition &r) { return r.name == report.name; }))
             reader.fail(QStringLiteral("the name is used twice"));
-        const QJsonArray page = o.value(QStringLiteral("page")).toArray();
-        if (page.size() == 2) {
-            report.pageWidth = page[0].toDouble(8.5);
-            report.pageHeight = page[1].toDouble(11.0);
+        const QJsonArray page = reader.List(o, QStringLiteral("page"));
+        if (!page.isEmpty()) {
+            if (page.size() != 2 || !page[0].isDouble() || !page[1].isDouble())
+                reader.fail(QStringLiteral("\"page\" must be two numbers"));
+            report.pageWidth = reader.Position(page[0].toDouble(), QStringLiteral("page"));
+            report.pageHeight = reader.Position(page[1].toDouble(), QStringLiteral("page"));
         }
-        const QJsonArray elements = o.value(QStringLiteral("elements")).toArray();
+        const QJsonArray elements = reader.List(o, QStringLiteral("elements"));
         for (int i = 0; i < elements.size(); ++i) {
             reader.enterElement(QStringLiteral("element"), i);
-            const QJsonObject element = elements[i].toObject();
+            const QJsonObject element = reader.Object(elements[i], QStringLiteral("an element"));
             report.elements.push_back(reader.element(element));
             const QJsonValue param = element.value(QStringLiteral("param"));
             if (!param.isUndefined()
@@ -287,10 +349,10 @@ void ReportProject::OpenText(const QByteArray &json, const QString &fileName)
                 reader.fail(QStringLiteral("only a text names a parameter, and by a name"));
             report.elementParams.push_back(param.toString());
         }
-        const QJsonArray boxes = o.value(QStringLiteral("boxes")).toArray();
+        const QJsonArray boxes = reader.List(o, QStringLiteral("boxes"));
         for (int i = 0; i < boxes.size(); ++i) {
             reader.enterElement(QStringLiteral("box"), i);
-            ReportBox b = reader.box(boxes[i].toObject());
+            ReportBox b = reader.box(reader.Object(boxes[i], QStringLiteral("a box")));
             if (report.box(b.name))
                 reader.fail(QStringLiteral("the box \"%1\" is named twice").arg(b.name));
             report.boxes.push_back(std::move(b));

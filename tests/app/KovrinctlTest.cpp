@@ -356,6 +356,23 @@ TEST(KovrinctlRender, ReportToPdfPutsTheParameterWhereItsBoxSays)
     EXPECT_NEAR(match.captured(1).toDouble() / 72.0, 7.9, 0.01) << "right-aligned at the box's right edge";
 }
 
+// An image finer than any screen or printer needs is refused before it is drawn.
+TEST(KovrinctlRender, ImageResolutionsAreBounded)
+{
+    QTemporaryDir dir;
+    const QString sample = QStringLiteral(KOVRIN_TEST_DATA_DIR "/sample.rav");
+    const QString png = dir.filePath(QStringLiteral("out.png"));
+    for (const QStringList &args :
+         {QStringList{QStringLiteral("picture"), sample, QStringLiteral("Sample"), png, QStringLiteral("--ppi"),
+                      QStringLiteral("100000")},
+          QStringList{QStringLiteral("render"), sample, QStringLiteral("Sample"), QStringLiteral("--png"), png,
+                      QStringLiteral("--dpi"), QStringLiteral("100000")}}) {
+        const CtlRun run = kovrinctl(args);
+        EXPECT_EQ(run.exitCode, 2) << args.join(u' ').toStdString();
+        EXPECT_FALSE(QFileInfo::exists(png));
+    }
+}
+
 TEST(KovrinctlRender, DamagedSnapshotGivesOneLineAndAnErrorCode)
 {
     QTemporaryDir dir;

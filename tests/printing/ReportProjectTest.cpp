@@ -95,6 +95,9 @@ TEST(ReportProject, UnknownNamesAreClearErrors)
 
 TEST(ReportProject, MalformedProjectsNameTheirFault)
 {
+    const QByteArray kElement =
+        R"({"format": "kovrin-report-project", "version": 1, "reports": [{"name": "A", "elements": [)";
+    const QByteArray kEnd = "]}]}";
     struct Case
     {
         QByteArray json;
@@ -110,6 +113,29 @@ TEST(ReportProject, MalformedProjectsNameTheirFault)
          QStringLiteral("The report project \"bad.rav\", report \"A\", box 1: the box of \"X\" is empty")},
         {R"({"format": "kovrin-report-project", "version": 1, "reports": [{"name": "A"}, {"name": "A"}]})",
          QStringLiteral("The report project \"bad.rav\", report \"A\": the name is used twice")},
+        // A value of the wrong type is named, never read as a default.
+        {kElement + R"({"text": 5, "at": [1, 1]})" + kEnd,
+         QStringLiteral("The report project \"bad.rav\", report \"A\", element 1: \"text\" must be a text")},
+        {kElement + R"({"text": "T", "at": [1, 1], "bold": "yes"})" + kEnd,
+         QStringLiteral("The report project \"bad.rav\", report \"A\", element 1: \"bold\" must be true or false")},
+        {kElement + R"({"text": "T", "at": [1, 1], "align": 7})" + kEnd,
+         QStringLiteral("The report project \"bad.rav\", report \"A\", element 1: \"align\" must be a text")},
+        {kElement + R"({"fill": [1, 1, 2, 2], "rgb": 255})" + kEnd,
+         QStringLiteral("The report project \"bad.rav\", report \"A\", element 1: \"rgb\" must be a text")},
+        {R"({"format": "kovrin-report-project", "version": 1, "reports": [{"name": "A", "boxes": [{"param": "X", "box": [1, 1, 2, 2], "fit": "no"}]}]})",
+         QStringLiteral("The report project \"bad.rav\", report \"A\", box 1: \"fit\" must be true or false")},
+        {R"({"format": "kovrin-report-project", "version": 1, "reports": [{"name": "A", "elements": 3}]})",
+         QStringLiteral("The report project \"bad.rav\", report \"A\": \"elements\" must be a list")},
+        // Figures beyond any sheet or type.
+        {kElement + R"({"box": [-1e9, -1e9, 1e9, 1e9]})" + kEnd,
+         QStringLiteral("The report project \"bad.rav\", report \"A\", element 1: \"box\" holds -1e+09, which is not a "
+                        "position on a sheet")},
+        {R"({"format": "kovrin-report-project", "version": 1, "reports": [{"name": "A", "page": [300, 300]}]})",
+         QStringLiteral("The report project \"bad.rav\", report \"A\": \"page\" holds 300")},
+        {kElement + R"({"text": "T", "at": [1, 1], "size": 5000})" + kEnd,
+         QStringLiteral("The report project \"bad.rav\", report \"A\", element 1: \"size\" must be from 0 to 200")},
+        {kElement + R"({"box": [1, 1, 2, 2], "radius": -1})" + kEnd,
+         QStringLiteral("The report project \"bad.rav\", report \"A\", element 1: \"radius\" must be from 0 to 40")},
     };
     for (const Case &c : cases) {
         ReportProject project;
