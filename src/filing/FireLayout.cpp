@@ -12,7 +12,7 @@ constexpr FireFormat kText = FireFormat::Text;
 constexpr FireFormat kNumber = FireFormat::Number;
 
 // clang-format off
-constexpr FireFieldSpec kTRecord[] = {
+constexpr FireFieldPlace kTRecord[] = {
     {FF::RecordType, 1, 1, kText},               {FF::PaymentYear, 2, 4, kNumber},
     {FF::PriorYearData, 6, 1, kText},            {FF::TransmitterTin, 7, 9, kText},
     {FF::TransmitterControlCode, 16, 5, kText},  {FF::TestFile, 28, 1, kText},
@@ -30,7 +30,7 @@ constexpr FireFieldSpec kTRecord[] = {
     {FF::VendorForeignEntity, 740, 1, kText},
 };
 
-constexpr FireFieldSpec kARecord[] = {
+constexpr FireFieldPlace kARecord[] = {
     {FF::RecordType, 1, 1, kText},               {FF::PaymentYear, 2, 4, kNumber},
     {FF::CombinedFiling, 6, 1, kText},           {FF::PayerTin, 12, 9, kText},
     {FF::PayerNameControl, 21, 4, kText},        {FF::LastFiling, 25, 1, kText},
@@ -43,7 +43,7 @@ constexpr FireFieldSpec kARecord[] = {
 };
 
 // The B record's fields of every form: positions 1 to 543.
-constexpr FireFieldSpec kBGeneral[] = {
+constexpr FireFieldPlace kBGeneral[] = {
     {FF::RecordType, 1, 1, kText},        {FF::PaymentYear, 2, 4, kNumber},
     {FF::CorrectedReturn, 6, 1, kText},   {FF::NameControl, 7, 4, kText},
     {FF::TinType, 11, 1, kText},          {FF::PayeeTin, 12, 9, kText},
@@ -64,30 +64,30 @@ constexpr FireFieldSpec kBGeneral[] = {
 };
 
 // The form's own part of the B record, positions 544 to 748.
-constexpr FireFieldSpec kB1099NEC[] = {
+constexpr FireFieldPlace kB1099NEC[] = {
     {FF::SecondTinNotice, 544, 1, kText}, {FF::DirectSales, 547, 1, kText},
     {FF::StateTaxWithheld, 723, 12, kNumber}, {FF::LocalTaxWithheld, 735, 12, kNumber},
     {FF::StateCode, 747, 2, kText},
 };
-constexpr FireFieldSpec kB1099MISC[] = {
+constexpr FireFieldPlace kB1099MISC[] = {
     {FF::SecondTinNotice, 544, 1, kText}, {FF::DirectSales, 547, 1, kText},
     {FF::Fatca, 548, 1, kText},           {FF::SpecialData, 663, 60, kText},
     {FF::StateTaxWithheld, 723, 12, kNumber}, {FF::LocalTaxWithheld, 735, 12, kNumber},
     {FF::StateCode, 747, 2, kText},
 };
-constexpr FireFieldSpec kB1099INT[] = {
+constexpr FireFieldPlace kB1099INT[] = {
     {FF::SecondTinNotice, 544, 1, kText}, {FF::ForeignCountryOrPossession, 547, 40, kText},
     {FF::Cusip, 587, 13, kText},          {FF::Fatca, 600, 1, kText},
     {FF::SpecialData, 663, 60, kText},    {FF::StateTaxWithheld, 723, 12, kNumber},
     {FF::LocalTaxWithheld, 735, 12, kNumber}, {FF::StateCode, 747, 2, kText},
 };
-constexpr FireFieldSpec kB1099DIV[] = {
+constexpr FireFieldPlace kB1099DIV[] = {
     {FF::SecondTinNotice, 544, 1, kText}, {FF::ForeignCountryOrPossession, 547, 40, kText},
     {FF::Fatca, 587, 1, kText},           {FF::SpecialData, 663, 60, kText},
     {FF::StateTaxWithheld, 723, 12, kNumber}, {FF::LocalTaxWithheld, 735, 12, kNumber},
     {FF::StateCode, 747, 2, kText},
 };
-constexpr FireFieldSpec kB1099R[] = {
+constexpr FireFieldPlace kB1099R[] = {
     {FF::DistributionCode, 545, 2, kText},   {FF::TaxableNotDetermined, 547, 1, kText},
     {FF::IraSepSimple, 548, 1, kText},       {FF::TotalDistribution, 549, 1, kText},
     {FF::DistributionPercent, 550, 2, kText}, {FF::FirstRothYear, 552, 4, kText},
@@ -95,13 +95,13 @@ constexpr FireFieldSpec kB1099R[] = {
     {FF::SpecialData, 663, 60, kText},       {FF::StateTaxWithheld, 723, 12, kNumber},
     {FF::LocalTaxWithheld, 735, 12, kNumber}, {FF::StateCode, 747, 2, kText},
 };
-constexpr FireFieldSpec kB1099S[] = {
+constexpr FireFieldPlace kB1099S[] = {
     {FF::PropertyOrServices, 547, 1, kText}, {FF::ClosingDate, 548, 8, kText},
     {FF::PropertyAddress, 556, 39, kText},   {FF::ForeignTransferor, 595, 1, kText},
     {FF::SpecialData, 663, 60, kText},       {FF::StateTaxWithheld, 723, 12, kNumber},
     {FF::LocalTaxWithheld, 735, 12, kNumber},
 };
-constexpr FireFieldSpec kB1098[] = {
+constexpr FireFieldPlace kB1098[] = {
     {FF::OriginationDate, 544, 8, kText},    {FF::PropertySameAsBorrower, 552, 1, kText},
     {FF::MortgagedProperty, 553, 39, kText}, {FF::OtherInformation, 592, 39, kText},
     {FF::PropertyCount, 670, 4, kText},      {FF::SpecialData, 674, 49, kText},
@@ -122,32 +122,32 @@ constexpr FireFieldSpec kB1098[] = {
     {FF::ControlTotal, 304, 18, kNumber, 'H'}, {FF::ControlTotal, 322, 18, kNumber, 'J'},                             \
     {FF::SequenceNumber, 500, 8, kNumber}
 
-constexpr FireFieldSpec kCRecord[] = {KOVRIN_FIRE_CONTROL_TOTALS};
-constexpr FireFieldSpec kKRecord[] = {
+constexpr FireFieldPlace kCRecord[] = {KOVRIN_FIRE_CONTROL_TOTALS};
+constexpr FireFieldPlace kKRecord[] = {
     KOVRIN_FIRE_CONTROL_TOTALS,
     {FF::StateTaxTotal, 707, 18, kNumber}, {FF::LocalTaxTotal, 725, 18, kNumber},
     {FF::StateCode, 747, 2, kText},
 };
 #undef KOVRIN_FIRE_CONTROL_TOTALS
 
-constexpr FireFieldSpec kFRecord[] = {
+constexpr FireFieldPlace kFRecord[] = {
     {FF::RecordType, 1, 1, kText},    {FF::ARecordCount, 2, 8, kNumber},
     {FF::Zeros, 10, 21, kNumber},     {FF::TotalPayees, 50, 8, kNumber},
     {FF::SequenceNumber, 500, 8, kNumber},
 };
 
 // In FormType order.
-const std::span<const FireFieldSpec> kBFormParts[kFormTypeCount] = {
+const std::span<const FireFieldPlace> kBFormParts[kFormTypeCount] = {
     kB1098, kB1099DIV, kB1099INT, kB1099MISC, kB1099NEC, kB1099R, kB1099S,
 };
 const char *const kTypesOfReturn[kFormTypeCount] = {"3", "1", "6", "A", "NE", "9", "S"};
 // clang-format on
 
 // Each form's whole B layout: the general part and its own, joined once.
-const std::vector<FireFieldSpec> &bLayout(FormType form)
+const std::vector<FireFieldPlace> &bLayout(FormType form)
 {
     static const auto layouts = [] {
-        std::array<std::vector<FireFieldSpec>, kFormTypeCount> all;
+        std::array<std::vector<FireFieldPlace>, kFormTypeCount> all;
         for (int i = 0; i < kFormTypeCount; ++i) {
             all[std::size_t(i)].assign(std::begin(kBGeneral), std::end(kBGeneral));
             all[std::size_t(i)].insert(all[std::size_t(i)].end(), kBFormParts[i].begin(), kBFormParts[i].end());
@@ -168,7 +168,7 @@ std::optional<int> FireAmountCodeIndex(char code)
     return int(found - kFireAmountCodes);
 }
 
-std::span<const FireFieldSpec> FireLayoutOf(FireRecordType type, std::optional<FormType> form)
+std::span<const FireFieldPlace> FireLayoutOf(FireRecordType type, std::optional<FormType> form)
 {
     switch (type) {
     case FireRecordType::T:
@@ -189,12 +189,12 @@ std::span<const FireFieldSpec> FireLayoutOf(FireRecordType type, std::optional<F
     return {};
 }
 
-std::optional<FireFieldSpec> FindFireField(FireRecordType type, std::optional<FormType> form, FireField field,
-                                           char code)
+std::optional<FireFieldPlace> FindFireField(FireRecordType type, std::optional<FormType> form, FireField field,
+                                            char code)
 {
-    for (const FireFieldSpec &spec : FireLayoutOf(type, form)) {
-        if (spec.field == field && spec.code == code)
-            return spec;
+    for (const FireFieldPlace &place : FireLayoutOf(type, form)) {
+        if (place.field == field && place.code == code)
+            return place;
     }
     return std::nullopt;
 }
@@ -228,39 +228,39 @@ FireRecord::FireRecord(QByteArrayView bytes)
     m_bytes.resize(kFireRecordLength, ' ');
 }
 
-void FireRecord::SetText(const FireFieldSpec &spec, QByteArrayView text)
+void FireRecord::SetText(const FireFieldPlace &place, QByteArrayView text)
 {
-    const qsizetype length = std::min<qsizetype>(text.size(), spec.length);
-    char *const field = m_bytes.data() + spec.start - 1;
-    std::fill_n(field, spec.length, ' ');
+    const qsizetype length = std::min<qsizetype>(text.size(), place.length);
+    char *const field = m_bytes.data() + place.start - 1;
+    std::fill_n(field, place.length, ' ');
     std::copy_n(text.data(), length, field);
 }
 
-bool FireRecord::SetNumber(const FireFieldSpec &spec, std::int64_t value)
+bool FireRecord::SetNumber(const FireFieldPlace &place, std::int64_t value)
 {
-    const QByteArray digits = QByteArray::number(qlonglong(value)).rightJustified(spec.length, '0');
-    if (value < 0 || digits.size() > spec.length)
+    const QByteArray digits = QByteArray::number(qlonglong(value)).rightJustified(place.length, '0');
+    if (value < 0 || digits.size() > place.length)
         return false;
-    std::copy_n(digits.constData(), spec.length, m_bytes.data() + spec.start - 1);
+    std::copy_n(digits.constData(), place.length, m_bytes.data() + place.start - 1);
     return true;
 }
 
-QByteArrayView FireRecord::Raw(const FireFieldSpec &spec) const
+QByteArrayView FireRecord::Raw(const FireFieldPlace &place) const
 {
-    return QByteArrayView(m_bytes).sliced(spec.start - 1, spec.length);
+    return QByteArrayView(m_bytes).sliced(place.start - 1, place.length);
 }
 
-QByteArray FireRecord::Text(const FireFieldSpec &spec) const
+QByteArray FireRecord::Text(const FireFieldPlace &place) const
 {
-    QByteArrayView raw = Raw(spec);
+    QByteArrayView raw = Raw(place);
     while (!raw.isEmpty() && raw.back() == ' ')
         raw.chop(1);
     return raw.toByteArray();
 }
 
-std::optional<std::int64_t> FireRecord::Number(const FireFieldSpec &spec) const
+std::optional<std::int64_t> FireRecord::Number(const FireFieldPlace &place) const
 {
-    const QByteArrayView raw = Raw(spec);
+    const QByteArrayView raw = Raw(place);
     std::int64_t value = 0;
     for (const char ch : raw) {
         if (ch < '0' || ch > '9')

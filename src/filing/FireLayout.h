@@ -88,7 +88,7 @@ enum class FireField : std::uint8_t {
     PayeeTin,
     AccountNumber,
     OfficeCode,
-    PaymentAmount, // one field a code: FireFieldSpec::code
+    PaymentAmount, // one field a code: FireFieldPlace::code
     ForeignCountry,
     PayeeName,
     PayeeNameContinued,
@@ -125,7 +125,7 @@ enum class FireField : std::uint8_t {
     AcquisitionDate,
     // C, K and F
     PayeeCount,
-    ControlTotal, // one field a code: FireFieldSpec::code
+    ControlTotal, // one field a code: FireFieldPlace::code
     StateTaxTotal,
     LocalTaxTotal,
     ARecordCount,
@@ -136,7 +136,7 @@ enum class FireField : std::uint8_t {
 // zero-filled (amounts in cents, no sign or point).
 enum class FireFormat : std::uint8_t { Text, Number };
 
-struct FireFieldSpec
+struct FireFieldPlace
 {
     FireField field;
     int start; // first position, 1-based
@@ -147,12 +147,12 @@ struct FireFieldSpec
 
 // The fields of a record type. The B record's are those every form shares followed by the
 // form's own (positions 544 to 748); `form` is needed for B only.
-std::span<const FireFieldSpec> FireLayoutOf(FireRecordType type, std::optional<FormType> form = std::nullopt);
+std::span<const FireFieldPlace> FireLayoutOf(FireRecordType type, std::optional<FormType> form = std::nullopt);
 
 // The field `field` (with `code` for amounts and totals) of the record type, or nothing when
 // that record does not have it.
-std::optional<FireFieldSpec> FindFireField(FireRecordType type, std::optional<FormType> form, FireField field,
-                                           char code = 0);
+std::optional<FireFieldPlace> FindFireField(FireRecordType type, std::optional<FormType> form, FireField field,
+                                            char code = 0);
 
 // The type of return of the A record (positions 26-27) for the form: "NE" for the 1099-NEC and
 // so on; and the form of a type of return, or nothing.
@@ -172,15 +172,15 @@ public:
     const QByteArray &Bytes() const { return m_bytes; }
 
     // Writes `text` (already in FIRE's characters) left-justified, cut to the field.
-    void SetText(const FireFieldSpec &spec, QByteArrayView text);
+    void SetText(const FireFieldPlace &place, QByteArrayView text);
     // Writes `value` right-justified, zero-filled; false when it does not fit (nothing written).
-    bool SetNumber(const FireFieldSpec &spec, std::int64_t value);
+    bool SetNumber(const FireFieldPlace &place, std::int64_t value);
 
     // The field's bytes as they stand, and with trailing blanks removed.
-    QByteArrayView Raw(const FireFieldSpec &spec) const;
-    QByteArray Text(const FireFieldSpec &spec) const;
+    QByteArrayView Raw(const FireFieldPlace &place) const;
+    QByteArray Text(const FireFieldPlace &place) const;
     // The field as a number, or nothing when it is not all digits.
-    std::optional<std::int64_t> Number(const FireFieldSpec &spec) const;
+    std::optional<std::int64_t> Number(const FireFieldPlace &place) const;
 
 private:
     QByteArray m_bytes;

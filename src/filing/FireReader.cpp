@@ -173,19 +173,19 @@ private:
             {m_item ? m_item->number : 0, m_item ? m_item->record.Type() : char(0), m_name, message});
     }
 
-    FireFieldSpec Spec(RT type, FireField field, char code = 0) const
+    FireFieldPlace Place(RT type, FireField field, char code = 0) const
     {
         return *FindFireField(type, type == RT::B ? m_form : std::nullopt, field, code);
     }
 
     QByteArrayView Raw(RT type, FireField field, char code = 0) const
     {
-        return m_item->record.Raw(Spec(type, field, code));
+        return m_item->record.Raw(Place(type, field, code));
     }
 
     std::optional<std::int64_t> Number(RT type, FireField field, char code = 0) const
     {
-        return m_item->record.Number(Spec(type, field, code));
+        return m_item->record.Number(Place(type, field, code));
     }
 
     std::optional<std::int64_t> NumberOrBlank(RT type, FireField field) const
@@ -196,11 +196,11 @@ private:
     void CheckSequence(const FireRecord &record, char type)
     {
         // Every record type has its sequence number in the same place.
-        const FireFieldSpec sequenceSpec = Spec(RT::T, FF::SequenceNumber);
-        const auto sequence = record.Number(sequenceSpec);
+        const FireFieldPlace sequencePlace = Place(RT::T, FF::SequenceNumber);
+        const auto sequence = record.Number(sequencePlace);
         if (!sequence || *sequence != m_item->number)
             Fault(QStringLiteral("The record sequence number is \"%1\"; this is record %2 of the file.")
-                      .arg(displayed(record.Raw(sequenceSpec)))
+                      .arg(displayed(record.Raw(sequencePlace)))
                       .arg(m_item->number));
         if (type == 'F' || type == 'T' || type == 'A' || type == 'B' || type == 'C' || type == 'K')
             CheckOrder(type);
@@ -254,7 +254,7 @@ private:
         if (foreign)
             return;
         CheckPresent(type, state, whose + QStringLiteral("'s state"));
-        const QByteArray zipCode = m_item->record.Text(Spec(type, zip));
+        const QByteArray zipCode = m_item->record.Text(Place(type, zip));
         if (!isDigits(zipCode) || (zipCode.size() != 5 && zipCode.size() != 9))
             Fault(QStringLiteral("The %1's ZIP code \"%2\" is not 5 or 9 digits.").arg(whose, displayed(zipCode)));
     }
@@ -274,7 +274,7 @@ private:
         CheckPresent(RT::T, FF::TransmitterName, QStringLiteral("transmitter's name"));
         CheckPresent(RT::T, FF::ContactName, QStringLiteral("contact's name"));
         CheckPresent(RT::T, FF::ContactPhone, QStringLiteral("contact's telephone number"));
-        m_tPayees = record.Number(Spec(RT::T, FF::TotalPayees));
+        m_tPayees = record.Number(Place(RT::T, FF::TotalPayees));
         if (!m_tPayees)
             Fault(QStringLiteral("The T record's total number of payees \"%1\" is not a number.")
                       .arg(displayed(Raw(RT::T, FF::TotalPayees))));
@@ -288,7 +288,7 @@ private:
         m_inPayer = true;
         m_payer = {};
         m_states.clear();
-        m_name = displayed(record.Text(Spec(RT::A, FF::PayerName)));
+        m_name = displayed(record.Text(Place(RT::A, FF::PayerName)));
         CheckYear(RT::A);
         CheckTin(RT::A, FF::PayerTin, QStringLiteral("payer"));
         m_form = FormOfFireTypeOfReturn(Raw(RT::A, FF::TypeOfReturn));
@@ -296,7 +296,7 @@ private:
             Fault(QStringLiteral("The type of return \"%1\" is not one of this program's forms.")
                       .arg(displayed(Raw(RT::A, FF::TypeOfReturn)).trimmed()));
         m_codes.fill(false);
-        const QByteArray codes = record.Text(Spec(RT::A, FF::AmountCodes));
+        const QByteArray codes = record.Text(Place(RT::A, FF::AmountCodes));
         int last = -1;
         for (const char code : codes) {
             const auto index = FireAmountCodeIndex(code);
@@ -322,7 +322,7 @@ private:
     void B(const FireRecord &record)
     {
         ++m_report.payees;
-        m_name = displayed(record.Text(Spec(RT::B, FF::PayeeName)));
+        m_name = displayed(record.Text(Place(RT::B, FF::PayeeName)));
         CheckYear(RT::B);
         const QByteArrayView tinType = Raw(RT::B, FF::TinType);
         if (tinType != QByteArrayView(" ") && tinType != QByteArrayView("1") && tinType != QByteArrayView("2"))
@@ -398,7 +398,7 @@ private:
     void K(const FireRecord &record)
     {
         ++m_report.states;
-        const QByteArray state = record.Raw(Spec(RT::K, FF::StateCode)).toByteArray();
+        const QByteArray state = record.Raw(Place(RT::K, FF::StateCode)).toByteArray();
         const QString whose = QStringLiteral("K record of state %1").arg(displayed(state));
         if (!StateOfCombinedFilingCode(displayed(state)))
             Fault(QStringLiteral("The state code \"%1\" is not a state of the Combined Federal/State Filing Program.")

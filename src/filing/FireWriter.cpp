@@ -80,7 +80,7 @@ public:
         , m_problems(problems)
     {}
 
-    FireFieldSpec Spec(FireField field, char code = 0) const
+    FireFieldPlace Place(FireField field, char code = 0) const
     {
         // Every field a builder sets is in its record's layout; the layout tests hold it there.
         return *FindFireField(m_type, m_form, field, code);
@@ -89,7 +89,7 @@ public:
     // A text field from what the user typed, in FIRE's characters; `what` names it in a fault.
     void Text(FireField field, const QString &text, FireCharacters characters, const QString &box, const QString &what)
     {
-        const FireFieldSpec spec = Spec(field);
+        const FireFieldPlace place = Place(field);
         const FireTextResult converted = ToFireText(text, characters);
         if (!converted.badCharacter.isNull()) {
             m_problems.Add(box,
@@ -98,29 +98,29 @@ public:
                                .arg(what, text.trimmed(), converted.badCharacter));
             return;
         }
-        if (converted.text.size() > spec.length) {
+        if (converted.text.size() > place.length) {
             m_problems.Add(box,
                            QStringLiteral("%1 \"%2\" is longer than the %3 characters FIRE takes: shorten it.")
                                .arg(what, text.trimmed())
-                               .arg(spec.length));
+                               .arg(place.length));
             return;
         }
-        m_record.SetText(spec, converted.text);
+        m_record.SetText(place, converted.text);
     }
 
     // A field the program composes itself (codes, digits, dates); it always fits.
-    void Fixed(FireField field, QByteArrayView text) { m_record.SetText(Spec(field), text); }
+    void Fixed(FireField field, QByteArrayView text) { m_record.SetText(Place(field), text); }
 
     void Flag(FireField field, bool set, char mark = '1')
     {
         if (set)
-            m_record.SetText(Spec(field), QByteArrayView(&mark, 1));
+            m_record.SetText(Place(field), QByteArrayView(&mark, 1));
     }
 
     void Number(FireField field, std::int64_t value, char code = 0)
     {
         // Counts and totals of ours always fit their 8 and 18 digits.
-        m_record.SetNumber(Spec(field, code), value);
+        m_record.SetNumber(Place(field, code), value);
     }
 
     // A date typed "mm/dd/yyyy" as YYYYMMDD; blank stays blank.
@@ -143,7 +143,7 @@ public:
 
     Problems &Found() { return m_problems; }
     // Copies a field already set (and checked) into another of the same length.
-    void Copy(FireField from, FireField to) { m_record.SetText(Spec(to), m_record.Raw(Spec(from))); }
+    void Copy(FireField from, FireField to) { m_record.SetText(Place(to), m_record.Raw(Place(from))); }
 
     FireRecord Take() { return std::move(m_record); }
 
@@ -249,8 +249,8 @@ struct Totals
     {
         ++payees;
         for (int i = 0; i < kFireAmountCodeCount; ++i) {
-            const auto spec = FindFireField(FireRecordType::B, form, FF::PaymentAmount, kFireAmountCodes[i]);
-            amounts[std::size_t(i)] += b.Number(*spec).value_or(0);
+            const auto place = FindFireField(FireRecordType::B, form, FF::PaymentAmount, kFireAmountCodes[i]);
+            amounts[std::size_t(i)] += b.Number(*place).value_or(0);
         }
         if (const auto state = FindFireField(FireRecordType::B, form, FF::StateTaxWithheld))
             stateTax += b.Number(*state).value_or(0);
@@ -533,16 +533,16 @@ private:
     static void Cusip(RecordBuilder &b, const QString &text)
     {
         const QString number = text.trimmed().toUpper();
-        const FireFieldSpec spec = b.Spec(FF::Cusip);
+        const FireFieldPlace place = b.Place(FF::Cusip);
         if (number.isEmpty())
             return;
-        if (number.size() > spec.length || !IsFireAlphanumeric(number))
+        if (number.size() > place.length || !IsFireAlphanumeric(number))
             b.Found().Add(QStringLiteral("Box 14"),
                           QStringLiteral("Box 14's CUSIP number \"%1\" is not up to %2 letters or digits.")
                               .arg(number)
-                              .arg(spec.length));
+                              .arg(place.length));
         else
-            b.Fixed(FF::Cusip, number.toLatin1().rightJustified(spec.length, ' '));
+            b.Fixed(FF::Cusip, number.toLatin1().rightJustified(place.length, ' '));
     }
 
     static void PropertyCount(RecordBuilder &b, int count)

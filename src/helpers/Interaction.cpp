@@ -40,4 +40,9 @@ bool BrowseForFolder(const QString &caption, QString &folder)
     return true;
 }
 
+int Tell(const QString &text, int flags)
+{
+    return userInterface().messageBox(text, kAppTitle, flags);
+}
+
 } // namespace kovrin

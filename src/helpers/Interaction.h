@@ -10,6 +10,10 @@ namespace kovrin {
 // the flags). A "~" in `text` starts a new line; a blank caption becomes the application title.
 int ShowMessageBox(const QString &text, const QString &caption, int flags);
 
+// Shows `text` exactly as given (no "~" line breaks) under the application title; returns the
+// MsgResult of the button pressed.
+int Tell(const QString &text, int flags);
+
 // The application's error display: `message` with the error icon and the application title,
 // and a full stop appended when its last character sorts after "." (a letter or a digit, say).
 void ShowError(const QString &message);

@@ -3,6 +3,7 @@
 #include "exchange/PayeeExport.h"
 #include "helpers/AppException.h"
 #include "helpers/AppInfo.h"
+#include "helpers/Interaction.h"
 #include "helpers/UserInterface.h"
 #include "printing/PrintRuns.h"
 #include "storage/FrmDataModule.h"
@@ -24,16 +25,11 @@ namespace kovrin {
 
 namespace {
 
-int tell(const QString &text, int flags)
-{
-    return userInterface().messageBox(text, kAppTitle, flags);
-}
-
 // Writes the payees of `data` to `path`; the number written, or nothing (the user was told why).
 std::optional<int> writeCsv(TFrmDataModule &data, const QString &path, std::optional<FormType> form)
 {
     const auto cannotWrite = [&path](const QString &reason) {
-        tell(QStringLiteral("The CSV file cannot be written to\n%1\n(%2).\n\nNothing was written. Choose a folder "
+        Tell(QStringLiteral("The CSV file cannot be written to\n%1\n(%2).\n\nNothing was written. Choose a folder "
                             "you may write to, on a disk with room to spare.")
                  .arg(path, reason),
              MsgFlags::Error);
@@ -131,19 +127,19 @@ std::optional<int> ShowExportPayees(TFrmDataModule &data, const QString &folder,
     // A payer file chosen by mistake would be replaced by the CSV file.
     if (suffix.compare(kPayeeExtension.mid(1), Qt::CaseInsensitive) == 0
         || suffix.compare(kPayerExtension.mid(1), Qt::CaseInsensitive) == 0) {
-        tell(QStringLiteral("%1 is the name of a payer file. Choose another name for the CSV file.")
+        Tell(QStringLiteral("%1 is the name of a payer file. Choose another name for the CSV file.")
                  .arg(QFileInfo(path).fileName()),
              MsgFlags::Error);
         return std::nullopt;
     }
     if (QFileInfo::exists(path)
-        && tell(QStringLiteral("%1 already exists. Do you want to replace it?").arg(path),
+        && Tell(QStringLiteral("%1 already exists. Do you want to replace it?").arg(path),
                 MsgFlags::OkCancelQuestionCancelDefault)
             != MsgResult::Ok)
         return std::nullopt;
     const auto count = writeCsv(data, path, form);
     if (count) {
-        tell(QStringLiteral("%1 written to\n%2")
+        Tell(QStringLiteral("%1 written to\n%2")
                  .arg(*count == 1 ? QStringLiteral("1 payee") : QStringLiteral("%1 payees").arg(*count), path),
              MsgFlags::Information);
     }

@@ -2,10 +2,12 @@
 
 #include "exchange/PayeeColumns.h"
 #include "helpers/AppInfo.h"
+#include "helpers/Interaction.h"
 #include "helpers/RunCommand.h"
 #include "helpers/UserInterface.h"
 #include "storage/FrmDataModule.h"
 #include "storage/Settings.h"
+#include "ui/CommandButton.h"
 #include "ui/DialogRunner.h"
 #include "ui/HelpButton.h"
 
@@ -38,19 +40,6 @@ enum RefusedColumn { RefusedLineColumn, RefusedNameColumn, RefusedReasonColumn }
 constexpr int kPreviewRows = 100;
 // Larger than any list of payees a payer file can hold: a file this large was chosen by mistake.
 constexpr qint64 kLargestFile = 64 * 1024 * 1024;
-
-int tell(const QString &text, int flags)
-{
-    return userInterface().messageBox(text, kAppTitle, flags);
-}
-
-QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 QTableWidget *makeTable(const QString &name, const QStringList &headers, QWidget *parent)
 {
@@ -254,13 +243,13 @@ TFrmImportPayees::TFrmImportPayees(TFrmDataModule &data, Settings &settings, QSt
     LblSummary->setWordWrap(true);
     LblSummary->setTextFormat(Qt::PlainText);
 
-    BtnCheck = button(QStringLiteral("BtnCheck"), QStringLiteral("C&heck"), this);
+    BtnCheck = MakeCommandButton(QStringLiteral("BtnCheck"), QStringLiteral("C&heck"), this);
     BtnCheck->setToolTip(QStringLiteral("Show the payees as they will be stored, and the rows refused; nothing is "
                                         "written"));
-    BtnImport = button(QStringLiteral("BtnImport"), QStringLiteral("&Import"), this);
+    BtnImport = MakeCommandButton(QStringLiteral("BtnImport"), QStringLiteral("&Import"), this);
     BtnImport->setToolTip(QStringLiteral("Write the payees Check showed into the payer file"));
     BtnHelp = MakeHelpButton(*this, kImportPayeesHelpTopic);
-    BtnCancel = button(QStringLiteral("BtnCancel"), QStringLiteral("Cancel"), this);
+    BtnCancel = MakeCommandButton(QStringLiteral("BtnCancel"), QStringLiteral("Cancel"), this);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(BtnCheck);
     buttons->addWidget(BtnImport);
@@ -412,7 +401,7 @@ void TFrmImportPayees::BtnCheckClick()
 {
     ChoicesChanged();
     if (const auto message = DoubleTarget()) {
-        tell(*message, MsgFlags::Error);
+        Tell(*message, MsgFlags::Error);
         return;
     }
     BusyCursor busy;
@@ -501,17 +490,17 @@ void TFrmImportPayees::BtnImportClick()
     if (!m_plan || m_plan->added + m_plan->updated == 0)
         return;
     if (m_data.RSPayee.BrowseOnly()) {
-        tell(QStringLiteral("This payer file is open for browsing only: another copy of Kovrin 2022 has it open.\n"
+        Tell(QStringLiteral("This payer file is open for browsing only: another copy of Kovrin 2022 has it open.\n"
                             "Nothing was imported."),
              MsgFlags::Error);
         return;
     }
     if (const auto message = OverLimit()) {
-        tell(*message + QStringLiteral("\n\nNothing was imported."), MsgFlags::Error);
+        Tell(*message + QStringLiteral("\n\nNothing was imported."), MsgFlags::Error);
         return;
     }
     if (m_backup) {
-        const int answer = tell(QStringLiteral("Back up the payer file first?\n\nYes: make a backup (as File, Backup "
+        const int answer = Tell(QStringLiteral("Back up the payer file first?\n\nYes: make a backup (as File, Backup "
                                                "does), then import.\nNo: import without a backup.\nCancel: import "
                                                "nothing now."),
                                 MsgFlags::YesNoCancelQuestion);
@@ -526,7 +515,7 @@ void TFrmImportPayees::BtnImportClick()
         ApplyImport(m_data, *m_plan);
     }
     SaveMapping();
-    tell(QStringLiteral("%1 added, %2 updated; %3 refused (not imported).")
+    Tell(QStringLiteral("%1 added, %2 updated; %3 refused (not imported).")
              .arg(counted(m_plan->added, QStringLiteral("payee"), QStringLiteral("payees")))
              .arg(m_plan->updated)
              .arg(counted(m_plan->refused, QStringLiteral("row"), QStringLiteral("rows"))),
@@ -544,7 +533,7 @@ void ShowImportPayees(TFrmDataModule &data, Settings &settings, const QString &f
                       QWidget *parent)
 {
     if (data.RSPayee.BrowseOnly()) {
-        tell(QStringLiteral("This payer file is open for browsing only: another copy of Kovrin 2022 has it open.\n"
+        Tell(QStringLiteral("This payer file is open for browsing only: another copy of Kovrin 2022 has it open.\n"
                             "Close it there before importing payees into it."),
              MsgFlags::Error);
         return;
@@ -556,13 +545,13 @@ void ShowImportPayees(TFrmDataModule &data, Settings &settings, const QString &f
     const QString name = QFileInfo(path).fileName();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        tell(
+        Tell(
             QStringLiteral("The file\n%1\ncannot be read (%2).\n\nNothing was imported.").arg(path, file.errorString()),
             MsgFlags::Error);
         return;
     }
     if (file.size() > kLargestFile) {
-        tell(QStringLiteral("%1 is too large to be a list of payees (%2 MB).\n\nNothing was imported.")
+        Tell(QStringLiteral("%1 is too large to be a list of payees (%2 MB).\n\nNothing was imported.")
                  .arg(name)
                  .arg(file.size() / (1024 * 1024)),
              MsgFlags::Error);
@@ -570,7 +559,7 @@ void ShowImportPayees(TFrmDataModule &data, Settings &settings, const QString &f
     }
     const QByteArray bytes = file.readAll();
     if (bytes.contains('\0')) {
-        tell(QStringLiteral("%1 is not a CSV file: it holds binary data (a spreadsheet's own file, perhaps).\n\n"
+        Tell(QStringLiteral("%1 is not a CSV file: it holds binary data (a spreadsheet's own file, perhaps).\n\n"
                             "Save the sheet as CSV in the spreadsheet program and import that file.")
                  .arg(name),
              MsgFlags::Error);
@@ -578,7 +567,7 @@ void ShowImportPayees(TFrmDataModule &data, Settings &settings, const QString &f
     }
     CsvTable table = ReadCsv(bytes);
     if (table.header.isEmpty() || table.rows.empty()) {
-        tell(QStringLiteral("%1 holds no payees: a CSV file of payees has a header row naming its columns, then one "
+        Tell(QStringLiteral("%1 holds no payees: a CSV file of payees has a header row naming its columns, then one "
                             "row a payee.\n\nNothing was imported.")
                  .arg(name),
              MsgFlags::Error);

@@ -5,6 +5,7 @@
 #include "filing/ui/FrmTransmitter.h"
 #include "helpers/AppException.h"
 #include "helpers/AppInfo.h"
+#include "helpers/Interaction.h"
 #include "helpers/PasswordDialog.h"
 #include "helpers/RunCommand.h"
 #include "helpers/TextHelpers.h"
@@ -12,6 +13,7 @@
 #include "payers/PasswordCipher.h"
 #include "storage/FrmDataModule.h"
 #include "storage/Settings.h"
+#include "ui/CommandButton.h"
 #include "ui/DialogRunner.h"
 #include "ui/HelpButton.h"
 
@@ -40,20 +42,6 @@ constexpr int kProblemRole = Qt::UserRole;
 
 // The box of a payer file that could not be read.
 const QString kFileBox = QStringLiteral("File");
-
-int tell(const QString &text, int flags)
-{
-    return userInterface().messageBox(text, kAppTitle, flags);
-}
-
-QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    // Enter on the fault list opens the fault; no button takes it over.
-    b->setAutoDefault(false);
-    return b;
-}
 
 QString fileNameOf(const QString &path)
 {
@@ -119,9 +107,9 @@ TFrmElectronicFiling::TFrmElectronicFiling(TFrmDataModule &data, Settings &setti
     LstFiles->setFixedHeight(100);
     auto *openFile = new QListWidgetItem(fileNameOf(m_data.CurrentFileName) + QStringLiteral(" (open)"), LstFiles);
     openFile->setToolTip(m_data.CurrentFileName);
-    BtnAdd = button(QStringLiteral("BtnAdd"), QStringLiteral("&Add..."), files);
+    BtnAdd = MakeCommandButton(QStringLiteral("BtnAdd"), QStringLiteral("&Add..."), files);
     BtnAdd->setToolTip(QStringLiteral("Include the returns of another payer file"));
-    BtnRemove = button(QStringLiteral("BtnRemove"), QStringLiteral("Re&move"), files);
+    BtnRemove = MakeCommandButton(QStringLiteral("BtnRemove"), QStringLiteral("Re&move"), files);
     auto *fileButtons = new QVBoxLayout;
     fileButtons->addWidget(BtnAdd);
     fileButtons->addWidget(BtnRemove);
@@ -144,7 +132,7 @@ TFrmElectronicFiling::TFrmElectronicFiling(TFrmDataModule &data, Settings &setti
     LblTransmitter = new QLabel(options);
     LblTransmitter->setObjectName(QStringLiteral("LblTransmitter"));
     LblTransmitter->setTextFormat(Qt::PlainText);
-    BtnTransmitter = button(QStringLiteral("BtnTransmitter"), QStringLiteral("T&ransmitter..."), options);
+    BtnTransmitter = MakeCommandButton(QStringLiteral("BtnTransmitter"), QStringLiteral("T&ransmitter..."), options);
     auto *transmitterRow = new QHBoxLayout;
     transmitterRow->addWidget(LblTransmitter, 1);
     transmitterRow->addWidget(BtnTransmitter);
@@ -184,12 +172,12 @@ TFrmElectronicFiling::TFrmElectronicFiling(TFrmDataModule &data, Settings &setti
     LblStatus->setObjectName(QStringLiteral("LblStatus"));
     LblStatus->setWordWrap(true);
 
-    BtnCheck = button(QStringLiteral("BtnCheck"), QStringLiteral("C&heck"), this);
+    BtnCheck = MakeCommandButton(QStringLiteral("BtnCheck"), QStringLiteral("C&heck"), this);
     BtnCheck->setToolTip(QStringLiteral("Look for every fault that would keep FIRE from accepting the file"));
-    BtnSave = button(QStringLiteral("BtnSave"), QStringLiteral("&Save File..."), this);
+    BtnSave = MakeCommandButton(QStringLiteral("BtnSave"), QStringLiteral("&Save File..."), this);
     BtnSave->setToolTip(QStringLiteral("Write the FIRE file, once Check has found no fault"));
     BtnHelp = MakeHelpButton(*this, kElectronicFilingHelpTopic);
-    BtnClose = button(QStringLiteral("BtnClose"), QStringLiteral("&Close"), this);
+    BtnClose = MakeCommandButton(QStringLiteral("BtnClose"), QStringLiteral("&Close"), this);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(BtnCheck);
     buttons->addWidget(BtnSave);
@@ -304,17 +292,17 @@ void TFrmElectronicFiling::BtnAddClick()
     const QString file = *chosen;
     const QString name = fileNameOf(file);
     if (QFileInfo(file).suffix().compare(kPayeeExtension.mid(1), Qt::CaseInsensitive) != 0) {
-        tell(QStringLiteral("%1 is not a payer file. Choose a file whose name ends in %2.").arg(name, kPayeeExtension),
+        Tell(QStringLiteral("%1 is not a payer file. Choose a file whose name ends in %2.").arg(name, kPayeeExtension),
              MsgFlags::Error);
         return;
     }
     if (IsOpenFile(file)) {
-        tell(QStringLiteral("%1 is the open payer file, which is always included.").arg(name), MsgFlags::Information);
+        Tell(QStringLiteral("%1 is the open payer file, which is always included.").arg(name), MsgFlags::Information);
         return;
     }
     for (const QString &added : std::as_const(m_otherFiles)) {
         if (sameFile(added, file)) {
-            tell(QStringLiteral("%1 is included already.").arg(name), MsgFlags::Information);
+            Tell(QStringLiteral("%1 is included already.").arg(name), MsgFlags::Information);
             return;
         }
     }
@@ -342,7 +330,7 @@ bool TFrmElectronicFiling::PasswordAccepted(const QString &file, const TPayerRec
     if (dialog.Execute())
         return true;
     if (!dialog.Cancel())
-        tell(QStringLiteral("Incorrect Password\n%1 is not included.").arg(fileNameOf(file)), MsgFlags::Error);
+        Tell(QStringLiteral("Incorrect Password\n%1 is not included.").arg(fileNameOf(file)), MsgFlags::Error);
     return false;
 }
 
@@ -448,7 +436,7 @@ void TFrmElectronicFiling::ProblemActivated(QTreeWidgetItem *item)
         if (ShowTransmitter(m_settings, &m_data.WorkPayer, this))
             ShowTransmitterSummary();
     } else if (!IsOpenFile(problem.fileName)) {
-        tell(QStringLiteral("This fault is in %1, which is not the open payer file. Open that file (File, Open) to "
+        Tell(QStringLiteral("This fault is in %1, which is not the open payer file. Open that file (File, Open) to "
                             "mend it, then come back here.")
                  .arg(fileNameOf(problem.fileName)),
              MsgFlags::Information);
@@ -458,7 +446,7 @@ void TFrmElectronicFiling::ProblemActivated(QTreeWidgetItem *item)
             m_screens.payerWindow(this);
     } else {
         if (!MakePayeeCurrent(problem)) {
-            tell(QStringLiteral("The payee %1 is no longer in the payer file.").arg(problem.payeeName),
+            Tell(QStringLiteral("The payee %1 is no longer in the payer file.").arg(problem.payeeName),
                  MsgFlags::Information);
         } else if (IsFireIdentityBox(problem.box)) {
             if (m_screens.payeeWindow)
@@ -503,13 +491,13 @@ void TFrmElectronicFiling::BtnSaveClick()
     // A payer file chosen by mistake would be replaced by the FIRE file.
     if (suffix.compare(kPayeeExtension.mid(1), Qt::CaseInsensitive) == 0
         || suffix.compare(kPayerExtension.mid(1), Qt::CaseInsensitive) == 0) {
-        tell(QStringLiteral("%1 is the name of a payer file. Choose another name for the FIRE file.")
+        Tell(QStringLiteral("%1 is the name of a payer file. Choose another name for the FIRE file.")
                  .arg(fileNameOf(path)),
              MsgFlags::Error);
         return;
     }
     if (QFileInfo::exists(path)
-        && tell(QStringLiteral("%1 already exists. Do you want to replace it?").arg(path),
+        && Tell(QStringLiteral("%1 already exists. Do you want to replace it?").arg(path),
                 MsgFlags::OkCancelQuestionCancelDefault)
             != MsgResult::Ok)
         return;
@@ -521,7 +509,7 @@ void TFrmElectronicFiling::BtnSaveClick()
     if (!report.Passed()) {
         QFile::remove(path);
         const FireFileFault &first = report.faults.front();
-        tell(QStringLiteral("The FIRE file failed its last check and was deleted: record %1: %2\n\n"
+        Tell(QStringLiteral("The FIRE file failed its last check and was deleted: record %1: %2\n\n"
                             "Please tell technical support about it.")
                  .arg(first.record)
                  .arg(first.message),
@@ -537,7 +525,7 @@ void TFrmElectronicFiling::BtnSaveClick()
     if (report.states > 0)
         holds += QStringLiteral(", and ")
             + counted(report.states, QStringLiteral("state total"), QStringLiteral("state totals"));
-    tell(
+    Tell(
         QStringLiteral("The %1 has been written:\n%2\n\nIt holds %3.\n\nTo send it to the IRS:\n"
                        "1. Log in to FIRE%4 at %5 with your user name, password and TCC.\n"
                        "2. Choose to send information returns, as %6, and upload this file.\n"
@@ -559,7 +547,7 @@ bool TFrmElectronicFiling::WriteFile(const QString &path)
         writer.AddFiler(FireFilerOfFile(file));
 
     const auto cannotWrite = [&path](const QString &reason) {
-        tell(QStringLiteral("The FIRE file cannot be written to\n%1\n(%2).\n\nNothing was written. Choose a folder "
+        Tell(QStringLiteral("The FIRE file cannot be written to\n%1\n(%2).\n\nNothing was written. Choose a folder "
                             "you may write to, on a disk with room to spare.")
                  .arg(path, reason),
              MsgFlags::Error);
@@ -573,7 +561,7 @@ bool TFrmElectronicFiling::WriteFile(const QString &path)
         writer.Write(out);
     } catch (const AppException &e) {
         out.cancelWriting();
-        tell(e.message() + QStringLiteral("\n\nNothing was written."), MsgFlags::Error);
+        Tell(e.message() + QStringLiteral("\n\nNothing was written."), MsgFlags::Error);
         // Something changed since the check (another copy of the program, say): show what.
         BtnCheckClick();
         return false;

@@ -9,6 +9,7 @@
 #include "helpers/TextHelpers.h"
 #include "helpers/UserInterface.h"
 #include "shell/PriorYearTransfer.h"
+#include "ui/CommandButton.h"
 #include "ui/HelpButton.h"
 
 #include <QCheckBox>
@@ -27,14 +28,6 @@
 namespace kovrin {
 
 namespace {
-
-QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 QString selectionText(int count)
 {
@@ -100,11 +93,11 @@ TFrmTransfer::TFrmTransfer(const AppFolders &folders, QWidget *parent)
     optionsLayout->addStretch(1);
     optionsLayout->addWidget(LblAlreadyTransferred);
 
-    BtnOk = button(QStringLiteral("BtnOk"), QStringLiteral("&Ok"), this);
-    BtnSelectAll = button(QStringLiteral("BtnSelectAll"), QStringLiteral("Select &All"), this);
-    BtnDeselectAll = button(QStringLiteral("BtnDeselectAll"), QStringLiteral("&Deselect All"), this);
-    BtnTransfer = button(QStringLiteral("BtnTransfer"), QStringLiteral("&Transfer"), this);
-    BtnCancel = button(QStringLiteral("BtnCancel"), QStringLiteral("&Cancel"), this);
+    BtnOk = MakeCommandButton(QStringLiteral("BtnOk"), QStringLiteral("&Ok"), this);
+    BtnSelectAll = MakeCommandButton(QStringLiteral("BtnSelectAll"), QStringLiteral("Select &All"), this);
+    BtnDeselectAll = MakeCommandButton(QStringLiteral("BtnDeselectAll"), QStringLiteral("&Deselect All"), this);
+    BtnTransfer = MakeCommandButton(QStringLiteral("BtnTransfer"), QStringLiteral("&Transfer"), this);
+    BtnCancel = MakeCommandButton(QStringLiteral("BtnCancel"), QStringLiteral("&Cancel"), this);
     for (QPushButton *b : {BtnSelectAll, BtnDeselectAll, BtnTransfer})
         b->setEnabled(false);
     auto *buttons = new QHBoxLayout;
